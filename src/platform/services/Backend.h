@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+/// A player's texts on the backend, by key.
+using UserData = std::map<std::string, std::string>;
+
+/// Why a request failed, in words fit for the log: it never holds the device's identifier or a token.
+struct BackendError {
+  std::string report;
+};
+
+enum class LoginKind { AndroidDevice, IosDevice, Custom };
+
+/// Keeps each player's cloud copy. A request returns at once and ends, within five seconds, in exactly one of its two
+/// callbacks, called from Poll. Destroying the backend drops the answers that are still due.
+class Backend {
+ public:
+  using Done = std::function<void()>;
+  using Failed = std::function<void(const BackendError&)>;
+
+  virtual ~Backend() = default;
+
+  /// Finds or creates the device's account. The identifier is in effect its password.
+  virtual void Login(LoginKind kind, const std::string& id, Done done, Failed failed) = 0;
+  virtual void GetUserData(std::function<void(const UserData&)> done, Failed failed) = 0;
+  /// Writes all the given keys or none, and leaves the other keys as they are.
+  virtual void UpdateUserData(const UserData& data, Done done, Failed failed) = 0;
+  /// Reports a milestone for attribution; fire and forget.
+  virtual void RecordEvent(const std::string& /*name*/, const UserData& /*values*/) {}
+
+  /// Called each frame: delivers the answers that have arrived, and never blocks.
+  virtual void Poll() = 0;
+  /// Whether a request is under way.
+  virtual bool Busy() const = 0;
+};
