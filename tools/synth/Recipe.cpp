@@ -24,7 +24,7 @@ double Hertz(const std::string& pitch) {
   return 440 * std::exp2(std::stoi(match[3]) - 4 + (semitone - 9) / 12.0);
 }
 
-/// Collects instruments and sounds line by line; a line adds to the instrument, sound or voice opened last.
+// Collects instruments and sounds line by line; a line adds to the instrument, sound or voice opened last.
 class RecipeReader {
  public:
   void ReadFile(const std::filesystem::path& path) {
@@ -41,21 +41,21 @@ class RecipeReader {
     }
   }
 
-  const std::vector<Recipe>& Recipes() const { return recipes; }
+  const std::vector<Recipe>& Recipes() const { return recipes_; }
 
  private:
   void ReadWord(const std::string& word, std::istream& words) {
     if (word == "instrument") {
       std::string name;
       Take(words, name);
-      openInstrument = &instruments[name];
+      openInstrument_ = &instruments_[name];
     } else if (word == "sound") {
-      Take(words, recipes.emplace_back().name);
-      openInstrument = nullptr;
-    } else if (openInstrument) {
-      ReadInstrumentWord(*openInstrument, word, words);
-    } else if (!recipes.empty()) {
-      ReadSoundWord(recipes.back(), word, words);
+      Take(words, recipes_.emplace_back().name);
+      openInstrument_ = nullptr;
+    } else if (openInstrument_) {
+      ReadInstrumentWord(*openInstrument_, word, words);
+    } else if (!recipes_.empty()) {
+      ReadSoundWord(recipes_.back(), word, words);
     } else {
       throw std::runtime_error("'" + word + "' belongs to no instrument or sound");
     }
@@ -92,8 +92,8 @@ class RecipeReader {
       std::string name;
       Voice& voice = recipe.voices.emplace_back();
       Take(words, name, voice.level);
-      if (!instruments.contains(name)) throw std::runtime_error("there is no instrument '" + name + "'");
-      voice.instrument = instruments.at(name);
+      if (!instruments_.contains(name)) throw std::runtime_error("there is no instrument '" + name + "'");
+      voice.instrument = instruments_.at(name);
     } else if (recipe.voices.empty()) {
       throw std::runtime_error("a sound has no '" + word + "'");
     } else if (word == "|") {
@@ -120,9 +120,9 @@ class RecipeReader {
     voice.steps += steps;
   }
 
-  std::map<std::string, Instrument> instruments;
-  std::vector<Recipe> recipes;
-  Instrument* openInstrument = nullptr;
+  std::map<std::string, Instrument> instruments_;
+  std::vector<Recipe> recipes_;
+  Instrument* openInstrument_ = nullptr;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-/// One ingredient of an instrument's tone: a sine, or a band of noise, at a multiple of the note's frequency.
+// One ingredient of an instrument's tone: a sine, or a band of noise, at a multiple of the note's frequency.
 struct Partial {
   double ratio = 1;
   double level = 1;
@@ -12,7 +12,7 @@ struct Partial {
   double noiseWidth = 0;   // of the band, relative to its centre; 0 for a sine
 };
 
-/// How a note sounds, whatever its pitch.
+// How a note sounds, whatever its pitch.
 struct Instrument {
   std::vector<Partial> partials;
   double attackSeconds = 0.003;
@@ -29,7 +29,7 @@ struct Note {
   double steps = 1;
 };
 
-/// The notes that one instrument plays in a sound.
+// The notes that one instrument plays in a sound.
 struct Voice {
   Instrument instrument;
   double level = 1;
@@ -37,7 +37,7 @@ struct Voice {
   double steps = 0;  // written so far, rests included
 };
 
-/// Everything needed to render one clip.
+// Everything needed to render one clip.
 struct Recipe {
   std::string name;
   double stepSeconds = 0.1;
@@ -49,5 +49,5 @@ struct Recipe {
   std::vector<Voice> voices;
 };
 
-/// Reads the folder's instruments, effects and music. A mistake throws, naming its file and line.
+// Reads the folder's instruments, effects and music. A mistake throws, naming its file and line.
 std::vector<Recipe> ReadRecipes(const std::filesystem::path& folder);

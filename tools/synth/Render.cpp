@@ -16,43 +16,43 @@ size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seco
 
 double Amplitude(double decibels) { return std::pow(10, decibels / 20); }
 
-/// Rises from 0 to 1 without a corner, which would be heard as a click.
+// Rises from 0 to 1 without a corner, which would be heard as a click.
 double Ease(double progress) {
   const double x = std::clamp(progress, 0.0, 1.0);
   return x * x * (3 - 2 * x);
 }
 
-/// From -1 to 1. The standard's distributions differ between libraries, and every build should sound the same.
+// From -1 to 1. The standard's distributions differ between libraries, and every build should sound the same.
 double Jitter(std::minstd_rand& random) { return 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1; }
 
-/// A state-variable filter that stays stable while its centre slides.
+// A state-variable filter that stays stable while its centre slides.
 class BandPass {
  public:
   double Next(double input, double hertz, double width) {
     const double tuning = std::tan(pi * std::min(hertz, highestHertz) / sampleRate);
-    const double band = (bandState + tuning * (input - lowState)) / (1 + tuning * (tuning + width));
-    bandState = 2 * band - bandState;
-    lowState += 2 * tuning * band;
+    const double band = (bandState_ + tuning * (input - lowState_)) / (1 + tuning * (tuning + width));
+    bandState_ = 2 * band - bandState_;
+    lowState_ += 2 * tuning * band;
     // Scaled so that noise comes out about as strong as a sine, whatever the band.
     return band * std::sqrt(width / tuning);
   }
 
  private:
-  double bandState = 0;
-  double lowState = 0;
+  double bandState_ = 0;
+  double lowState_ = 0;
 };
 
 class LowPass {
  public:
-  explicit LowPass(double hertz) : share(1 - std::exp(-2 * pi * hertz / sampleRate)) {}
-  double Next(double input) { return state += share * (input - state); }
+  explicit LowPass(double hertz) : share_(1 - std::exp(-2 * pi * hertz / sampleRate)) {}
+  double Next(double input) { return state_ += share_ * (input - state_); }
 
  private:
-  double share;
-  double state = 0;
+  double share_;
+  double state_ = 0;
 };
 
-/// The note's frequency at each of its samples.
+// The note's frequency at each of its samples.
 Samples PitchCurve(const Instrument& instrument, double hertz, size_t length) {
   Samples curve(length, hertz);
   if (instrument.glideSemitones == 0 && instrument.vibratoSemitones == 0) return curve;
@@ -112,7 +112,7 @@ Samples PlayVoices(const Recipe& recipe) {
   return mix;
 }
 
-/// The cave: eight echoes of unrelated lengths that feed each other and grow duller at every turn.
+// The cave: eight echoes of unrelated lengths that feed each other and grow duller at every turn.
 void AddReverb(Samples& mix, double level, double seconds) {
   struct Echo {
     Samples line;
@@ -142,7 +142,7 @@ void AddReverb(Samples& mix, double level, double seconds) {
   }
 }
 
-/// Lays whatever still rings at the loop's end over its beginning, so that the end leads into it without a seam.
+// Lays whatever still rings at the loop's end over its beginning, so that the end leads into it without a seam.
 void WrapTail(Samples& mix, const Recipe& recipe) {
   const double steps = recipe.voices.front().steps;
   if (std::ranges::any_of(recipe.voices, [&](const Voice& voice) { return std::abs(voice.steps - steps) > 1e-6; })) {
@@ -164,7 +164,7 @@ void TrimTail(Samples& mix) {
   for (size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= Ease(static_cast<double>(i) / static_cast<double>(fade));
 }
 
-/// The strength of the loudest fifth of a second, weighted roughly as the ear does: lows count less, highs more.
+// The strength of the loudest fifth of a second, weighted roughly as the ear does: lows count less, highs more.
 double Loudness(const Samples& mix) {
   const size_t window = SampleCount(0.2);
   LowPass lows(120), body(1500);

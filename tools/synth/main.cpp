@@ -10,7 +10,7 @@
 
 namespace {
 
-/// Writes 16-bit mono.
+// Writes 16-bit mono.
 void WriteWav(const std::filesystem::path& path, const Samples& samples) {
   std::ofstream file(path, std::ios::binary);
   const auto put = [&file](int bytes, uint64_t value) {
