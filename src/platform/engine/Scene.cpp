@@ -1,0 +1,138 @@
+#include "platform/engine/Scene.h"
+
+#include "platform/ui/Screen.h"
+
+Scene::Scene(Vec2 canvasSize) : canvas_(*this, "canvas") { canvas_.size = canvasSize; }
+
+Scene::~Scene() = default;
+
+void Scene::Begin() {
+  std::vector<Component*> all = createdFirst;
+  canvas_.Spread(true, all);
+  for (Component* component : all) component->Sync();
+  arrivals_.insert(arrivals_.begin(), startedFirst.begin(), startedFirst.end());
+}
+
+void Scene::End() { canvas_.Hide(); }
+
+void Scene::Frame() {
+  const bool stepIsDue = frame_++ % kFramesPerStep == 0;
+  Admit();
+  input_.Dispatch();
+  if (stepIsDue) Call(stepped_, Component::kSteps, &Component::OnStep);
+  Call(framed_, Component::kFrames, &Component::OnFrame);
+  RunTimers();
+  Call(animated_, Component::kAnimation, &Component::OnAnimate);
+  Admit();
+  Sweep();
+}
+
+// Wakes what was added, starts what became live, and enters it in the rounds that it takes part in.
+void Scene::Admit() {
+  while (!newborn_.empty() || !arrivals_.empty()) {
+    for (Component* component : std::exchange(newborn_, {})) component->Sync();
+    for (Component* component : std::exchange(arrivals_, {})) {
+      if (!component->live_) continue;
+      if (!std::exchange(component->started_, true)) component->OnStart();
+      const int missing = component->rounds_ & ~component->listed_;
+      if (missing & Component::kSteps) stepped_.push_back(component);
+      if (missing & Component::kFrames) framed_.push_back(component);
+      if (missing & Component::kAnimation) animated_.push_back(component);
+      component->listed_ |= missing;
+    }
+  }
+}
+
+void Scene::Call(std::vector<Component*>& list, Component::Round round, void (Component::*callback)()) {
+  Admit();
+  const bool* paused = round == Component::kAnimation ? nullptr : pauseSwitch;
+  auto kept = list.begin();
+  for (Component* component : list) {
+    if (component->live_ && !(paused && *paused)) (component->*callback)();
+    if (component->live_ && (component->rounds_ & round)) {
+      *kept++ = component;
+    } else {
+      component->listed_ &= ~round;
+    }
+  }
+  list.erase(kept, list.end());
+}
+
+int64_t Scene::FrameAfter(float seconds) const {
+  const double frames = std::ceil(static_cast<double>(seconds) * kFramesPerStep - 1e-3);
+  return frame_ + (frames > 1 ? static_cast<int64_t>(std::min(frames, 1e12)) : 1);
+}
+
+void Scene::Run(Component& owner, Routine routine) {
+  const uint32_t epoch = owner.routineEpoch_;
+  const Routine::Handle handle = routine.handle();
+  handle.resume();
+  if (!handle.done()) routines_.push_back({owner, epoch, FrameAfter(handle.promise().wait), std::move(routine)});
+}
+
+void Scene::Delay(Component& owner, float seconds, Action action) {
+  calls_.push_back({owner, owner.callEpoch_, FrameAfter(seconds), std::move(action)});
+}
+
+// By index, as the work may add timers.
+void Scene::RunTimers() {
+  const auto routineIsOver = [](const Timer<Routine>& timer) {
+    return !timer.owner || timer.owner->routineEpoch_ != timer.epoch || timer.work.handle().done();
+  };
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    if (routines_[i].due > frame_ || routineIsOver(routines_[i])) continue;
+    const Routine::Handle handle = routines_[i].work.handle();
+    handle.resume();
+    routines_[i].due = FrameAfter(handle.promise().wait);
+  }
+  std::erase_if(routines_, routineIsOver);
+
+  for (size_t i = 0; i < calls_.size(); ++i) {
+    Timer<Action>& call = calls_[i];
+    if (call.due <= frame_ && call.owner && call.owner->callEpoch_ == call.epoch) std::exchange(call.work, {})();
+  }
+  std::erase_if(calls_, [this](const Timer<Action>& call) { return call.due <= frame_; });
+}
+
+void Scene::Sweep() {
+  for (const Ref<Node>& node : std::exchange(doomed_, {})) {
+    if (node) node->Discard();
+  }
+  if (discarded_.empty()) return;
+  Admit();
+  for (auto* list : {&stepped_, &framed_, &animated_}) {
+    std::erase_if(*list, [this](Component* component) {
+      return !component->live_ && !component->node().IsWithin(canvas_);
+    });
+  }
+  discarded_.clear();
+}
+
+void Scene::Draw(Painter& painter) { Draw(canvas_, painter, {.transform = {}, .clip = canvas_.Box()}); }
+
+void Scene::Draw(const Node& node, Painter& painter, Brush brush) {
+  brush.transform = brush.transform * node.ToParent();
+  brush.alpha *= node.alpha;
+  if (brush.alpha <= 0) return;
+  if (node.size != Vec2{} && !brush.transform.Bounds(node.Box()).Grown(kOverhang).Touches(brush.clip)) return;
+
+  for (const auto& component : node.components_) {
+    if (component->live_) component->Style(brush);
+  }
+  for (const auto& component : node.components_) {
+    if (component->live_) component->Draw(painter, brush);
+  }
+  const std::vector<Node*> children = node.DrawOrder();
+  auto first = children.begin();
+  if (&node == &canvas_) {
+    for (auto child = first; child != children.end(); ++child) {
+      if (const Screen* screen = (*child)->Find<Screen>(); screen && screen->coversAll) first = child;
+    }
+  }
+  for (; first != children.end(); ++first) Draw(**first, painter, brush);
+}
+
+void Scene::AnnounceLanguage(Node& node) {
+  for (const auto& component : node.components_) component->OnLanguageChanged();
+  for (int child = 0; child < node.ChildCount(); ++child) AnnounceLanguage(node.Child(child));
+}

@@ -1,0 +1,19 @@
+#include "platform/figures/Figure.h"
+
+#include "platform/Platform.h"
+#include "platform/ui/Painter.h"
+
+void Figure::SetRig(std::string_view rig) { rig_ = Host().pictures->Find(rig); }
+
+void Figure::Draw(Painter& painter, const Brush& brush) const {
+  if (!rig_ || !visible) return;
+  const Pose whole = PoseOf("");
+  Brush figure = brush;
+  figure.transform = brush.transform * whole.About({});
+  figure.alpha *= std::clamp(1 - whole.values[Pose::Fade], 0.f, 1.f);
+  for (const Picture* part : rig_->parts) {
+    Brush posed = figure;
+    posed.transform = figure.transform * PoseOf(part->ShortName()).About(part->joint);
+    painter.Paint(posed, *part, part->box, tint);
+  }
+}

@@ -1,0 +1,170 @@
+#include "platform/sdl/Atlas.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 2;
+constexpr int kMostSharedPixels = 300'000;
+constexpr int kFramesKeptUnused = 240;
+
+uint8_t* Channels(uint32_t& pixel) { return reinterpret_cast<uint8_t*>(&pixel); }
+uint8_t Alpha(uint32_t pixel) { return Channels(pixel)[3]; }
+
+SDL_Rect VisiblePart(const Bitmap& bitmap) {
+  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (!bitmap.pixels[y * bitmap.width + x]) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
+    }
+  }
+  if (right < 0) return {};
+  // One clear pixel stays all round, for the filter to fade into.
+  left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+  return {left, top, std::min(right + 2, bitmap.width) - left, std::min(bottom + 2, bitmap.height) - top};
+}
+
+// The part, with its edge pixels repeated once outwards so that the filter never reads a neighbour.
+Bitmap Framed(const Bitmap& bitmap, SDL_Rect part) {
+  Bitmap framed{part.w + 2, part.h + 2, std::vector<uint32_t>((part.w + 2) * (part.h + 2))};
+  for (int y = 0; y < framed.height; ++y) {
+    const uint32_t* from = &bitmap.pixels[(part.y + std::clamp(y - 1, 0, part.h - 1)) * bitmap.width + part.x];
+    uint32_t* to = &framed.pixels[y * framed.width];
+    to[0] = from[0];
+    std::copy_n(from, part.w, to + 1);
+    to[part.w + 1] = from[part.w - 1];
+  }
+  return framed;
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+  for (uint32_t& pixel : bitmap.pixels) {
+    uint8_t* channels = Channels(pixel);
+    for (int c = 0; c < 3 && channels[3]; ++c) channels[c] = std::min(255, channels[c] * 255 / channels[3]);
+  }
+}
+
+}  // namespace
+
+Bitmap ToBitmap(SurfacePointer surface) {
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {};
+  Bitmap bitmap{surface->w, surface->h, std::vector<uint32_t>(surface->w * surface->h)};
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::memcpy(&bitmap.pixels[y * bitmap.width], static_cast<char*>(surface->pixels) + y * surface->pitch,
+                bitmap.width * sizeof(uint32_t));
+  }
+  for (uint32_t& pixel : bitmap.pixels) {
+    uint8_t* channels = Channels(pixel);
+    for (int c = 0; c < 3 && channels[3] < 255; ++c) channels[c] = (channels[c] * channels[3] + 127) / 255;
+  }
+  return bitmap;
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2, {}};
+  half.pixels.reserve(half.width * half.height);
+  constexpr uint32_t kEveryOther = 0x00ff00ff;
+  for (int y = 0; y < bitmap.height; y += 2) {
+    for (int x = 0; x < bitmap.width; x += 2) {
+      uint32_t even = 0x00020002, odd = even;
+      for (int corner = 0; corner < 4; ++corner) {
+        const uint32_t pixel = bitmap.pixels[std::min(y + corner / 2, bitmap.height - 1) * bitmap.width +
+                                             std::min(x + corner % 2, bitmap.width - 1)];
+        even += pixel & kEveryOther;
+        odd += pixel >> 8 & kEveryOther;
+      }
+      half.pixels.push_back((even >> 2 & kEveryOther) | (odd >> 2 & kEveryOther) << 8);
+    }
+  }
+  return half;
+}
+
+// A lilac grey, which sits better in the palette than a neutral one.
+void TurnGrey(Bitmap& bitmap) {
+  for (uint32_t& pixel : bitmap.pixels) {
+    uint8_t* channels = Channels(pixel);
+    const int light = (channels[0] * 77 + channels[1] * 140 + channels[2] * 39) >> 8;
+    channels[0] = light * 232 >> 8, channels[1] = light * 220 >> 8, channels[2] = light * 250 >> 8;
+  }
+}
+
+Atlas::Atlas(SDL_Renderer* renderer, std::function<void()> finishDrawing)
+    : renderer_(renderer),
+      finishDrawing_(std::move(finishDrawing)),
+      blend_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+  if (SDL_SetTextureBlendMode(MakeTexture(1, 1).get(), blend_) != 0) blend_ = SDL_BLENDMODE_BLEND;
+}
+
+TexturePointer Atlas::MakeTexture(int width, int height) const {
+  TexturePointer texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture.get(), blend_);
+  return texture;
+}
+
+const Atlas::Entry* Atlas::Find(uint64_t key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return nullptr;
+  found->second.lastUse = frame_;
+  return &found->second;
+}
+
+Atlas::Entry& Atlas::Add(uint64_t key, Bitmap bitmap, bool trim) {
+  const SDL_Rect part = trim ? VisiblePart(bitmap) : SDL_Rect{0, 0, bitmap.width, bitmap.height};
+  if (part.w == 0) return entries_[key];
+  Entry entry;
+  const float width = bitmap.width, height = bitmap.height;
+  entry.kept = {{part.x / width, 1 - (part.y + part.h) / height}, {(part.x + part.w) / width, 1 - part.y / height}};
+  entry.lastUse = frame_;
+  bitmap = Framed(bitmap, part);
+  if (!IsPremultiplied()) Unpremultiply(bitmap);
+
+  SDL_Rect place{0, 0, bitmap.width, bitmap.height};
+  Vec2 texel{1.f / place.w, 1.f / place.h};
+  if (place.w * place.h > kMostSharedPixels || std::max(place.w, place.h) > kPageWidth / 2) {
+    entry.own = MakeTexture(place.w, place.h);
+    entry.texture = entry.own.get();
+    entry.opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return Alpha(pixel) == 255; });
+  } else {
+    Shelf& shelf = ShelfFor(place.w, place.h);
+    place.x = std::exchange(shelf.x, shelf.x + place.w);
+    place.y = shelf.y;
+    texel = {1.f / kPageWidth, 1.f / kPageHeight};
+    entry.texture = shelf.page;
+  }
+  SDL_UpdateTexture(entry.texture, &place, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
+  const Vec2 corner{place.x + 1.f, place.y + 1.f};
+  entry.uv = {corner * texel, (corner + Vec2{place.w - 2.f, place.h - 2.f}) * texel};
+  return entries_[key] = std::move(entry);
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  for (Shelf& shelf : shelves_) {
+    if (height <= shelf.height && shelf.height <= height * 4 / 3 + 8 && shelf.x + width <= kPageWidth) return shelf;
+  }
+  height = (height + 7) / 8 * 8;
+  if (usedHeight_ % kPageHeight + height > kPageHeight) usedHeight_ += kPageHeight - usedHeight_ % kPageHeight;
+  if (usedHeight_ >= kMostPages * kPageHeight) {
+    finishDrawing_();
+    std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
+    shelves_.clear();
+    usedHeight_ = 0;
+  }
+  const size_t page = usedHeight_ / kPageHeight;
+  if (page == pages_.size()) pages_.push_back(MakeTexture(kPageWidth, kPageHeight));
+  shelves_.push_back({pages_[page].get(), 0, usedHeight_ % kPageHeight, height});
+  usedHeight_ += height;
+  return shelves_.back();
+}
+
+void Atlas::EndFrame() {
+  if (++frame_ % 30 != 0) return;
+  std::erase_if(entries_,
+                [this](const auto& entry) { return entry.second.own && entry.second.lastUse < frame_ - kFramesKeptUnused; });
+}

@@ -1,0 +1,147 @@
+#include "platform/sdl/Display.h"
+
+#include <SDL_image.h>
+#include <malloc.h>
+
+#include "platform/Platform.h"
+#include "platform/engine/Fault.h"
+#include "platform/engine/Scene.h"
+#include "platform/sdl/SdlPainter.h"
+
+namespace {
+
+constexpr int64_t kMouse = -1;
+
+struct VideoSystem {
+  explicit VideoSystem(Display::Kind kind) {
+    // A software GL driver frees and takes much memory each frame; giving it back to the system each time is slow.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (kind == Display::kOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+      throw std::runtime_error("no display: the game needs a desktop to open its window on");
+    }
+  }
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Vec2 FittingTheMonitor(Vec2 size) {
+  constexpr int kTitleBar = 40;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  return size * std::min({1.f, usable.w / size.x, (usable.h - kTitleBar) / size.y});
+}
+
+}  // namespace
+
+Transform CanvasToPixels(Vec2 canvasSize, Vec2 screenSize) {
+  const Vec2 shown = canvasSize * std::min(screenSize.x / canvasSize.x, screenSize.y / canvasSize.y);
+  return Transform::Of(screenSize / 2, {std::round(shown.x) / canvasSize.x, -std::round(shown.y) / canvasSize.y});
+}
+
+struct Display::Window {
+  VideoSystem video;
+  Vec2 canvasSize;
+  SdlPointer<SDL_Window, SDL_DestroyWindow> handle = {};
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer = {};
+  std::unique_ptr<SdlPainter> painter = {};
+
+  Vec2 Pixels() const {
+    int width, height;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {1.f * width, 1.f * height};
+  }
+  Vec2 FromShare(float x, float y) const { return CanvasToPixels(canvasSize, Pixels()).Undo(Pixels() * Vec2{x, y}); }
+  Vec2 FromMouse(float x, float y) const {
+    int width, height;
+    SDL_GetWindowSize(handle.get(), &width, &height);
+    return FromShare(x / width, y / height);
+  }
+};
+
+Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Window{VideoSystem(kind), canvasSize}) {
+  const Vec2 size = kind == kWindow ? FittingTheMonitor(screenSize) : screenSize;
+  window_->handle.reset(SDL_CreateWindow("Underhoard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (window_->handle) window_->renderer.reset(SDL_CreateRenderer(window_->handle.get(), -1, 0));
+  if (!window_->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  window_->painter = std::make_unique<SdlPainter>(window_->renderer.get());
+  if (kind == kOffscreen) return;
+  SDL_RenderSetVSync(window_->renderer.get(), 1);
+  if (const Picture* icon = Host().pictures->Find("start/icon")) {
+    SDL_SetWindowIcon(window_->handle.get(), SurfacePointer(IMG_Load(icon->file.c_str())).get());
+  }
+}
+
+Display::~Display() = default;
+
+bool Display::ReadInput(Input& input) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_QUIT: return false;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        input.Post({event.button.state == SDL_PRESSED ? InputEvent::Press : InputEvent::Release,
+                    window_->FromMouse(event.button.x, event.button.y), kMouse});
+        break;
+      case SDL_MOUSEMOTION:
+        input.Post({InputEvent::Move, window_->FromMouse(event.motion.x, event.motion.y), kMouse});
+        break;
+      case SDL_MOUSEWHEEL:
+        input.Post({InputEvent::Wheel, window_->FromMouse(event.wheel.mouseX, event.wheel.mouseY), kMouse,
+                    event.wheel.preciseY});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        input.Post({event.type == SDL_FINGERDOWN ? InputEvent::Press
+                    : event.type == SDL_FINGERUP ? InputEvent::Release
+                                                 : InputEvent::Move,
+                    window_->FromShare(event.tfinger.x, event.tfinger.y), event.tfinger.fingerId});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (event.key.keysym.sym != SDLK_AC_BACK && event.key.keysym.sym != SDLK_ESCAPE) break;
+        input.Post({event.key.state == SDL_PRESSED ? InputEvent::BackDown : InputEvent::BackUp});
+        break;
+    }
+  }
+  return true;
+}
+
+bool Display::IsMinimised() const {
+  return SDL_GetWindowFlags(window_->handle.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+int Display::Draw(Scene& scene) {
+  window_->painter->BeginFrame(CanvasToPixels(window_->canvasSize, window_->Pixels()));
+  scene.Draw(*window_->painter);
+  return window_->painter->EndFrame();
+}
+
+void Display::Present() { SDL_RenderPresent(window_->renderer.get()); }
+
+void Display::Finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel;
+  SDL_RenderReadPixels(window_->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+bool Display::SavePicture(const std::filesystem::path& file) {
+  const Vec2 size = window_->Pixels();
+  const SurfacePointer picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  return SDL_RenderReadPixels(window_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                              picture->pitch) == 0 &&
+         IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log("Could not open " + url + ": " + SDL_GetError());
+}

@@ -1,0 +1,68 @@
+#include "platform/services/Device.h"
+
+#include <openssl/sha.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <locale>
+#include <random>
+
+#include "platform/Platform.h"
+
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+  std::string line;
+  std::getline(std::ifstream(file), line);
+  return line;
+}
+
+std::string Sha256(const std::string& text) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+  std::string hex;
+  for (unsigned char byte : digest) hex += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+  return hex;
+}
+
+// A machine without an id gets a random one in the data folder, as anything else about it could be guessed.
+std::string MachineId(const std::filesystem::path& data) {
+  const std::filesystem::path own = data / "machine-id";
+  for (const std::filesystem::path& file : {own, {"/etc/machine-id"}, {"/var/lib/dbus/machine-id"}}) {
+    if (std::string id = FirstLine(file); id.size() >= 16) return id;
+  }
+  std::random_device entropy;
+  std::string id;
+  while (id.size() < 48) id += std::to_string(entropy());
+  std::ofstream(own) << id << '\n';
+  return id;
+}
+
+std::string LocaleName(const char* category) {
+  for (const char* variable : {"LC_ALL", category, "LANG"}) {
+    if (const char* value = std::getenv(variable); value && *value) return value;
+  }
+  return "C";
+}
+
+char DecimalSeparator() {
+  try {
+    return std::use_facet<std::numpunct<char>>(std::locale(LocaleName("LC_NUMERIC"))).decimal_point();
+  } catch (const std::runtime_error&) {  // The locale is not installed.
+    return '.';
+  }
+}
+
+}  // namespace
+
+Device::Device(const Options& options)
+    : uniqueIdentifier(options.deviceId.empty()
+                           ? Sha256(MachineId(options.data) + ':' + std::to_string(getuid()) + ":Underhoard")
+                           : options.deviceId),
+      language(LocaleName("LC_MESSAGES").substr(0, 2)),
+      decimalSeparator(DecimalSeparator()) {}
+
+std::string SiteUrl(std::string_view path) {
+  const std::string& site = Host().options.site;
+  return (site.empty() ? "file://" + (Platform::AssetFolder() / "site").string() : site).append(path);
+}

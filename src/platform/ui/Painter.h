@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Pictures.h"
+
+// What the components draw with. Places are in the units of the brush.
+class Painter {
+ public:
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
+  virtual ~Painter() = default;
+
+  // `cutout` is the part of the picture to show, in shares of its size.
+  virtual void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout = kWhole) = 0;
+  // A share of the picture, clockwise from the top.
+  virtual void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color tint, float share) = 0;
+  virtual void PaintLetter(const Brush& brush, char32_t letter, Vec2 pen, float size, float outline, Color color) = 0;
+  virtual void Fill(const Brush& brush, Rect place, Color color) = 0;
+};

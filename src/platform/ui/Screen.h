@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+
+// Marks an object as one of the game's screens, which goes by the object's name. Shown, it lies on top of those shown
+// before it; a layer of kFixedLayer or more stays as it is.
+class Screen : public Component {
+ public:
+  static constexpr int kFixedLayer = 1'000'000;
+
+  // Adds a hidden screen as large as the canvas.
+  static Node& Add(Scene& scene, std::string name);
+
+  bool coversAll = false;  // Nothing below it needs drawing.
+
+ private:
+  void OnEnable() override;
+};
+
+// The object of a screen of the running scene.
+Node& ScreenNamed(std::string_view name);
