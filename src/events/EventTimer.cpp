@@ -1,0 +1,4 @@
+#include "events/EventTimer.h"
+
+void EventTimer::OpenGameRatingPopup() {}
+

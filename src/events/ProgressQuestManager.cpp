@@ -1,0 +1,4 @@
+#include "events/ProgressQuestManager.h"
+
+void ProgressQuestManager::GetQuestStatus() {}
+

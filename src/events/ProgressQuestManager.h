@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "state/Tables.h"
+
+enum class QuestCounter { Quest, MidSummons, TopSummons, Trainings = 5, Skills = 9, Count = 15 };
+enum class EventQuestCounter { Quest, MidSummons, TopSummons, Spins, Skills, HeroLevel, Caves, ElevatorLevel, BankLevel, Count = 10 };
+
+// The main and the event quest chain, and their panel.
+class ProgressQuestManager : public Component {
+ public:
+  static inline Row<QuestCounter> gvProgressQuests{};
+  static inline Row<EventQuestCounter> gvEventProgressQuests{};
+  static inline bool isBuyHeroQuest3to6StarActive = false, isBuyHeroQuest5to6StarActive = false, isSkillQuestActive = false;
+
+  void GetQuestStatus();
+};

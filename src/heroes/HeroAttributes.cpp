@@ -1,0 +1,4 @@
+#include "heroes/HeroAttributes.h"
+
+void HeroAttributes::ProveUpgradeCosts(std::string) {}
+

@@ -1,0 +1,6 @@
+#include "heroes/HeroFunctions.h"
+
+void HeroFunctions::RebuildInventory() {}
+
+void HeroFunctions::ClearAreaFarms(int) {}
+

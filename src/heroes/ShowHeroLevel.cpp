@@ -1,0 +1,6 @@
+#include "heroes/ShowHeroLevel.h"
+
+void ShowHeroLevel::NewHeroInFarm() {}
+
+void ShowHeroLevel::CheckIfHeroUpgrade() {}
+

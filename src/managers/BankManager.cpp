@@ -1,0 +1,6 @@
+#include "managers/BankManager.h"
+
+void BankManager::RebuildInventory() {}
+
+void BankManager::ClearAreaBankManager() {}
+

@@ -1,0 +1,6 @@
+#include "managers/ElevatorManager.h"
+
+void ElevatorManager::RebuildInventory() {}
+
+void ElevatorManager::ClearAreaElvtrManager() {}
+

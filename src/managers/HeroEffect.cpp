@@ -1,0 +1,6 @@
+#include "managers/HeroEffect.h"
+
+void HeroEffect::CheckHeroSkill() {}
+
+void HeroEffect::HideSkill() {}
+

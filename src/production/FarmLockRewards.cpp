@@ -1,0 +1,8 @@
+#include "production/FarmLockRewards.h"
+
+void FarmLockRewards::SetFarmLockRewardsActive() {}
+
+void FarmLockRewards::GetFarmLockRewards() {}
+
+void FarmLockRewards::DisableFarmLockRewards() {}
+

@@ -1,0 +1,4 @@
+#include "progression/BuyResearchPoints.h"
+
+void BuyResearchPoints::SetBuyButtonsInteractable() {}
+

@@ -1,0 +1,4 @@
+#include "progression/CastleManager.h"
+
+void CastleManager::isCastleRoomReadyForUpgrade(std::string_view) {}
+

@@ -1,0 +1,4 @@
+#include "progression/InventoryItems.h"
+
+void InventoryItems::GetNewItem(int) {}
+

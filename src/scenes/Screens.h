@@ -1,0 +1,30 @@
+#pragma once
+
+class Scene;
+
+// The builders of the two scenes, each in the file of its screen. Game.cpp lists them in the order in which they run.
+void BuildStartScreen(Scene& scene);
+
+void BuildSettings(Scene& scene);
+void BuildOffline(Scene& scene);
+void BuildElevatorPanel(Scene& scene);
+void BuildBankPanel(Scene& scene);
+void BuildCaveInfo(Scene& scene);
+
+void BuildHeroScreens(Scene& scene);
+
+void BuildMapScreens(Scene& scene);
+
+void BuildManagerScreens(Scene& scene);
+
+void BuildBoostScreens(Scene& scene);
+
+void BuildShopScreens(Scene& scene);
+
+void BuildBuildingScreens(Scene& scene);
+
+void BuildEventScreens(Scene& scene);
+
+void BuildQuestScreens(Scene& scene);
+
+void BuildTutorials(Scene& scene);

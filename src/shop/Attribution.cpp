@@ -1,0 +1,12 @@
+#include "state/PlayerStats.h"
+
+void PlayerStats::RvFinishEvent(std::string_view) {}
+
+void PlayerStats::TutorialFinishEvent(int) {}
+
+void PlayerStats::Cave5Dungeon1Event() {}
+
+void PlayerStats::Cave10Dungeon1Event() {}
+
+void PlayerStats::Cave5Dungeon2Event() {}
+

@@ -1,0 +1,6 @@
+#include "state/PlayerStats.h"
+
+void PlayerStats::ProveMapTutorial() {}
+
+void PlayerStats::StartEventTutorial() {}
+

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// The ways in which the game writes a span of seconds.
+namespace countdown {
+
+std::string Short(int seconds);   // "2h29m" above an hour, else "10m0s".
+std::string Padded(int seconds);  // "02h29m", "10m00s", "05s".
+
+}  // namespace countdown
