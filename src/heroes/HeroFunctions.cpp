@@ -2,5 +2,4 @@
 
 void HeroFunctions::RebuildInventory() {}
 
-void HeroFunctions::ClearAreaFarms(int) {}
 

@@ -57,22 +57,13 @@ void PlayerStats::ChangeArea() {
   BundleTimerIcon::gvBundleTimerChecked = false;
   elevatorController->SetEnabled(false);
   for (Node& transporter : Transporters->Children()) transporter.Hide();
-  for (const auto& button : {DemolishBtn, DemolishVideoBtn, DemolishSuperCashBtn, UnlockFarmLockBtn}) button->Hide();
-  if (IsEventArea()) {
-    FarmLockRewards::gvIsDemolishBtnActive = FarmLockRewards::gvIsDemolishTimerActive = false;
-    FarmLockRewards::gvIsUnlockBtnActive = false;
-  }
-  DemolishTimer::demolishTimerChecked = false;
+  DemolishSuperCashBtn->Hide();  // Its countdown starts anew for the new area.
 
   AddFarms();
   UpdateCashUI();
-  if (CavesBought() == 0) {
-    NewFarmCashBtn->Show();
-    NewFarmSuperCashBtn->Show();
-  }
   The<HeroFunctions>()->RebuildInventory();
   ShowAreaLevelsAndPrices();
-  IsEventArea() ? farmLockRewards->SetFarmLockRewardsActive() : farmLockRewards->DisableFarmLockRewards();
+  if (!IsEventArea()) farmLockRewards->DisableFarmLockRewards();
   CheckDate();
   ShowAreaIncome();
   farmScroll->ScrollToTop();
@@ -88,9 +79,7 @@ void PlayerStats::ShowAreaLevelsAndPrices() {
   ShowBankLevel();
   AddTransporters();
   CheckAllUpgrades();
-  FarmLockCoolDown();
   ShowNewFarmCosts();
-  SetDemolishButton();
   UpdateBtnStateNewLowHero();
   UpdateBtnStateNewMidHero();
   UpdateBtnStateNewTopHero();

@@ -154,6 +154,7 @@ class PlayerStats : public Component, public GameState {
   // production/AreaBuild.cpp
   void AddFarms();
   Node& Cave(int number) const { return Farms->Child(number - 1); }
+  void ShowFarmStats(int cave);
   void ShowNextFarmStats();
   void ShowPreviousFarmStats();
 
@@ -178,9 +179,8 @@ class PlayerStats : public Component, public GameState {
   void DemolishSuperCashFarmLock();
   void DemolishWatchAd();
   void UnlockFarmLock();
-  void FarmLockCoolDown();
+  void EndDemolition();
   void ShowNewFarmCosts();
-  void SetDemolishButton();
   static int SetFarmLockNumber(bool isUnlocked);
   void UpdateBtnStateNewFarmCash();
   void UpdateBtnStateNewFarmSuperCash();
@@ -242,14 +242,10 @@ class PlayerStats : public Component, public GameState {
 
   void ShowAreaArt();
   void ShowAreaInterface();
+  void ShowEventButton();
+  void ShowShaftEnd();
   void OpenCave(int number);
-
   void BuyFarm();
-  void ShowNewDemolishCosts();
-  void DisplayDemolishCosts();
-  void EndDemolition();
-  void HideBuyButtons();
-  void RefreshLockRewards();
 
   The<AchievmentManager> achievmentManager;
   The<BackendAuthentication> backendAuthentication;

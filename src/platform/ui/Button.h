@@ -11,6 +11,7 @@ class Button : public Control {
   bool greysOut = true;  // With all its children, while it is not interactable.
 
   Button& Then(Action action);  // Adds to what a click does.
+  void Instead(Action action) { actions_ = {std::move(action)}; }
   void Click();
   // Whether a player could tap it where it stands now.
   bool IsUnderNothing() const;
