@@ -9,4 +9,3 @@ void AchievmentManager::SetTabDailyMissionsSign(bool) {}
 void AchievmentManager::SetTabAchievmentsSign(bool) {}
 
 void AchievmentManager::SetAchievmentSign(bool) {}
-

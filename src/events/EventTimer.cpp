@@ -1,4 +1,3 @@
 #include "events/EventTimer.h"
 
 void EventTimer::OpenGameRatingPopup() {}
-

@@ -1,4 +1,3 @@
 #include "events/ProgressQuestManager.h"
 
 void ProgressQuestManager::GetQuestStatus() {}
-

@@ -4,14 +4,26 @@
 #include "state/Tables.h"
 
 enum class QuestCounter { Quest, MidSummons, TopSummons, Trainings = 5, Skills = 9, Count = 15 };
-enum class EventQuestCounter { Quest, MidSummons, TopSummons, Spins, Skills, HeroLevel, Caves, ElevatorLevel, BankLevel, Count = 10 };
+enum class EventQuestCounter {
+  Quest,
+  MidSummons,
+  TopSummons,
+  Spins,
+  Skills,
+  HeroLevel,
+  Caves,
+  ElevatorLevel,
+  BankLevel,
+  Count = 10
+};
 
 // The main and the event quest chain, and their panel.
 class ProgressQuestManager : public Component {
  public:
-  static inline Row<QuestCounter> gvProgressQuests{};
-  static inline Row<EventQuestCounter> gvEventProgressQuests{};
-  static inline bool isBuyHeroQuest3to6StarActive = false, isBuyHeroQuest5to6StarActive = false, isSkillQuestActive = false;
+  static inline TableRow<QuestCounter> gvProgressQuests{};
+  static inline TableRow<EventQuestCounter> gvEventProgressQuests{};
+  static inline bool isBuyHeroQuest3to6StarActive = false, isBuyHeroQuest5to6StarActive = false,
+                     isSkillQuestActive = false;
 
   void GetQuestStatus();
 };

@@ -1,4 +1,3 @@
 #include "heroes/HeroAttributes.h"
 
 void HeroAttributes::ProveUpgradeCosts(std::string) {}
-

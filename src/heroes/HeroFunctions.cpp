@@ -1,5 +1,3 @@
 #include "heroes/HeroFunctions.h"
 
 void HeroFunctions::RebuildInventory() {}
-
-

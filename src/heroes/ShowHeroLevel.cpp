@@ -3,4 +3,3 @@
 void ShowHeroLevel::NewHeroInFarm() {}
 
 void ShowHeroLevel::CheckIfHeroUpgrade() {}
-

@@ -3,4 +3,3 @@
 void BankManager::RebuildInventory() {}
 
 void BankManager::ClearAreaBankManager() {}
-

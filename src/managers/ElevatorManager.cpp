@@ -3,4 +3,3 @@
 void ElevatorManager::RebuildInventory() {}
 
 void ElevatorManager::ClearAreaElvtrManager() {}
-

@@ -3,4 +3,3 @@
 void HeroEffect::CheckHeroSkill() {}
 
 void HeroEffect::HideSkill() {}
-

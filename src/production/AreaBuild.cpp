@@ -26,8 +26,11 @@ void PlayerStats::ShowAreaArt() {
   // The elevator's heads differ in size, and each is placed so that its door is over the shaft.
   constexpr struct {
     Vec2 offset, scale;
-  } kHeads[kMainAreas] = {{{0, 0}, {1, 1}}, {{5, 5}, {1.1f, 1.1f}}, {{85, -31}, {1.74f, 1.18f}},
-                          {{51, -31}, {1.44f, 1.27f}}, {{80, -28}, {1.7f, 1.3f}}};
+  } kHeads[kMainAreas] = {{{0, 0}, {1, 1}},
+                          {{5, 5}, {1.1f, 1.1f}},
+                          {{85, -31}, {1.74f, 1.18f}},
+                          {{51, -31}, {1.44f, 1.27f}},
+                          {{80, -28}, {1.7f, 1.3f}}};
   const auto& head = kHeads[(gvAreaNumber - 1) % kMainAreas];
   mainElvtrBase->node().position = elvtrBasePosition + head.offset;
   mainElvtrBase->node().scale = head.scale;
@@ -40,8 +43,9 @@ void PlayerStats::ShowAreaArt() {
 void PlayerStats::OpenCave(int number) {
   Node& cave = Cave(number);
   cave.Get<Image>().SetPicture(area_look::World("cave"));
-  cave.Child(CaveChild::Decor).Get<Image>().SetPicture(
-      number % 3 == 1 ? "" : area_look::World(number % 3 == 2 ? "cave-b" : "cave-c"));
+  cave.Child(CaveChild::Decor)
+      .Get<Image>()
+      .SetPicture(number % 3 == 1 ? "" : area_look::World(number % 3 == 2 ? "cave-b" : "cave-c"));
   cave.Show();
   cave.Child(CaveChild::HeroStand).Get<HeroEffect>().CheckHeroSkill();
 
@@ -60,7 +64,9 @@ void PlayerStats::ShowShaftEnd() {
   for (int number = 1; number <= caves; ++number) {
     const bool isLast = number == caves, isEmpty = HeroIndexIn(FarmIDOf(number)) == 0;
     Cave(number).Child(CaveChild::End).SetActive(isLast);
-    Cave(number).Child(CaveChild::Overlay).SetActive(isLast && isEmpty && gvAreaNumber == 1 && (caves == 2 || caves == 3));
+    Cave(number)
+        .Child(CaveChild::Overlay)
+        .SetActive(isLast && isEmpty && gvAreaNumber == 1 && (caves == 2 || caves == 3));
   }
   for (int gate = 0; gate < kLockGates; ++gate) permanentFarmLock[gate]->SetActive(caves < 5 * gate + 4);
   farmList->SetNewObjectLocation();
@@ -81,10 +87,15 @@ void PlayerStats::ShowEventButton() {
   LockedEventBtn->SetActive(gvFarmNumberArray[0] < 9);
 }
 
-void PlayerStats::ShowNextFarmStats() { ShowFarmStats(gvCurrentFarmStatId < CavesBought() ? gvCurrentFarmStatId + 1 : 1); }
+void PlayerStats::ShowNextFarmStats() {
+  ShowFarmStats(gvCurrentFarmStatId < CavesBought() ? gvCurrentFarmStatId + 1 : 1);
+}
 
-void PlayerStats::ShowPreviousFarmStats() { ShowFarmStats(gvCurrentFarmStatId > 1 ? gvCurrentFarmStatId - 1 : CavesBought()); }
+void PlayerStats::ShowPreviousFarmStats() {
+  ShowFarmStats(gvCurrentFarmStatId > 1 ? gvCurrentFarmStatId - 1 : CavesBought());
+}
 
 void PlayerStats::ShowFarmStats(int cave) {
-  if (cave <= CavesBought() && cave >= 1) Cave(cave).Child(CaveChild::Attributes).Get<FarmAttributes>().ShowFarmStats(cave);
+  if (cave <= CavesBought() && cave >= 1)
+    Cave(cave).Child(CaveChild::Attributes).Get<FarmAttributes>().ShowFarmStats(cave);
 }

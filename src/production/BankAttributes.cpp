@@ -28,9 +28,13 @@ LevelPanel::Figures BankAttributes::FiguresAt(int atLevel) const {
   return {Formulas::GetBankMaxLoad(atLevel), Formulas::GetBankSpeed(atLevel), Formulas::GetBankLoadingSpeed()};
 }
 
-double BankAttributes::Throughput(const Figures& figures) const { return figures.load / figures.loadingTime / 1.852942; }
+double BankAttributes::Throughput(const Figures& figures) const {
+  return figures.load / figures.loadingTime / 1.852942;
+}
 
-std::string BankAttributes::SpeedText(float speed) const { return Formulas::FormatFloatNumbers(speed / 3.2f / 50 * 2 / 3); }
+std::string BankAttributes::SpeedText(float speed) const {
+  return Formulas::FormatFloatNumbers(speed / 3.2f / 50 * 2 / 3);
+}
 
 void BankAttributes::ShowOwnTexts(int levelUp) {
   UpdateTotalTransportation();

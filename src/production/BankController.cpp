@@ -38,7 +38,8 @@ void BankController::OnFrame() {
 }
 
 void BankController::TransporterMovement() {
-  const float speed = Formulas::GetBankSpeed(0) * SkillFactor(bankEffectTimer->bankEffect, ManagerSkill::Speed, {3, 5, 7});
+  const float speed =
+      Formulas::GetBankSpeed(0) * SkillFactor(bankEffectTimer->bankEffect, ManagerSkill::Speed, {3, 5, 7});
   const float stop = isLeftDirection ? elevatorStop : bankStop;
   node().position.x = MoveTowards(node().position.x, stop, speed * kDeltaTime);
   if (node().position.x != stop) return;

@@ -156,4 +156,6 @@ void PlayerStats::UpdateBtnStateNewFarmSuperCash() {
 
 void PlayerStats::UpdateBtnStateDemolish() { btnDemolish->interactable = demolishCosts <= Gold(); }
 
-void PlayerStats::UpdateBtnStateDemolishSuperCash() { btnDemolishSuperCash->interactable = demolishSuperCash <= Gems(); }
+void PlayerStats::UpdateBtnStateDemolishSuperCash() {
+  btnDemolishSuperCash->interactable = demolishSuperCash <= Gems();
+}

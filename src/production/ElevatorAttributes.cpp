@@ -25,12 +25,17 @@ const ManagerTable& ElevatorAttributes::Managers() const {
 }
 
 LevelPanel::Figures ElevatorAttributes::FiguresAt(int atLevel) const {
-  return {Formulas::GetElevatorMaxLoad(atLevel), Formulas::GetElevatorSpeed(atLevel), Formulas::GetElevatorLoadingSpeed()};
+  return {Formulas::GetElevatorMaxLoad(atLevel), Formulas::GetElevatorSpeed(atLevel),
+          Formulas::GetElevatorLoadingSpeed()};
 }
 
-double ElevatorAttributes::Throughput(const Figures& figures) const { return figures.load * figures.speed / 500 * 3 * 0.125; }
+double ElevatorAttributes::Throughput(const Figures& figures) const {
+  return figures.load * figures.speed / 500 * 3 * 0.125;
+}
 
-std::string ElevatorAttributes::SpeedText(float speed) const { return Formulas::FormatNumbers(speed / 50 * 3 * 0.125f); }
+std::string ElevatorAttributes::SpeedText(float speed) const {
+  return Formulas::FormatNumbers(speed / 50 * 3 * 0.125f);
+}
 
 void ElevatorAttributes::ShowOwnTexts(int) {
   UpdateTotalTransportation();

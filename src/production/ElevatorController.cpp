@@ -41,13 +41,15 @@ void ElevatorController::SetBottomBoarder() {
 void ElevatorController::OnFrame() {
   if (moveReady && GameState::CavesBought() > 0) {
     ElevatorMovement();
-  } else if (!GameState::gvIsTutorialElevatorStopFinished && !isBase && !isCollecting && GameState::farmStoreArray[0] > 0) {
+  } else if (!GameState::gvIsTutorialElevatorStopFinished && !isBase && !isCollecting &&
+             GameState::farmStoreArray[0] > 0) {
     ProveAreaStop();  // The first gold ends the tutorial's wait at the first cave.
   }
 }
 
 void ElevatorController::ElevatorMovement() {
-  const float speed = Formulas::GetElevatorSpeed(0) * SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Speed, {2, 4, 6});
+  const float speed =
+      Formulas::GetElevatorSpeed(0) * SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Speed, {2, 4, 6});
   const float y = node().position.y =
       MoveTowards(node().position.y, isTopDownDirection ? NextFarmPosition() : topBoarder, speed * kDeltaTime);
   if (y == bottomBoarder) isTopDownDirection = false;
@@ -87,8 +89,9 @@ void ElevatorController::BeginStop(LoadingBar& bar) {
 
 // The time of a full load, times the share of one that is moved.
 float ElevatorController::SetLoadingSpeed() const {
-  const float baseLoadingSpeed = Formulas::GetElevatorLoadingSpeed() *
-                                 SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Loading, {0.5f, 0.25f, 0.167f});
+  const float baseLoadingSpeed =
+      Formulas::GetElevatorLoadingSpeed() *
+      SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Loading, {0.5f, 0.25f, 0.167f});
   const double moved = isBase ? elevatorCash : std::min(Store(), Capacity() - elevatorCash);
   return baseLoadingSpeed * static_cast<float>(moved / Capacity());
 }
@@ -130,9 +133,12 @@ void ElevatorController::UpdateStoredElevatorCashText() {
 }
 
 double ElevatorController::Capacity() const {
-  return Formulas::GetElevatorMaxLoad(0) * SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Capacity, {2, 4, 6});
+  return Formulas::GetElevatorMaxLoad(0) *
+         SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Capacity, {2, 4, 6});
 }
 
-double& ElevatorController::Store() const { return GameState::farmStoreArray[GameState::FarmIDOf(currentFarmNumber + 1) - 1]; }
+double& ElevatorController::Store() const {
+  return GameState::farmStoreArray[GameState::FarmIDOf(currentFarmNumber + 1) - 1];
+}
 
 float ElevatorController::NextFarmPosition() const { return topBoarder - (currentFarmNumber + 1) * kCaveSpacing; }

@@ -26,10 +26,10 @@ class FarmHeroDisplay : public Component {
   void FarmAdded();
   // Replaces the figure, hands the monsters her damage and multiplier, and starts the fight. Place her first.
   void ChangeFarmHero(int heroID);
-  void UnequipFarmHero();     // Removes the figure and ends the fight.
-  void UpdateHeroStats();     // After her level, or anything else that her damage follows from, has changed.
-  void GetCurrentFarmID();    // Points the upgrade panel at this cave.
-  void ClearFarm();           // Empties and hides the cave, for another area to use.
+  void UnequipFarmHero();   // Removes the figure and ends the fight.
+  void UpdateHeroStats();   // After her level, or anything else that her damage follows from, has changed.
+  void GetCurrentFarmID();  // Points the upgrade panel at this cave.
+  void ClearFarm();         // Empties and hides the cave, for another area to use.
 
  private:
   void RemoveFigure();

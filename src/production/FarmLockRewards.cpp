@@ -5,4 +5,3 @@ void FarmLockRewards::SetFarmLockRewardsActive() {}
 void FarmLockRewards::GetFarmLockRewards() {}
 
 void FarmLockRewards::DisableFarmLockRewards() {}
-

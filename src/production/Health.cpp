@@ -159,7 +159,8 @@ void Health::UpgradeStats(double newDamage, double newMultiplier, int newHeroInd
 void Health::ResetUpdateDamage() {
   const int hero = GameState::HeroIndexIn(cave->FarmID());
   if (hero == 0) return;
-  UpgradeStats(Formulas::GetHeroDamage(hero), Formulas::GetHeroMultiplier(hero), GameState::Heroes()[hero][HeroColumn::Id]);
+  UpgradeStats(Formulas::GetHeroDamage(hero), Formulas::GetHeroMultiplier(hero),
+               GameState::Heroes()[hero][HeroColumn::Id]);
 }
 
 void Health::ClearHero() {
@@ -174,5 +175,6 @@ void Health::EnemyDestroyed() {
     return The<PlayerStats>()->AddCash(PlayerStats::WithBankMultipliers(Formulas::Round(reward)));
   }
   const auto skill = std::ranges::find_if(kRewardSkills, [&](const auto& row) { return running[row.first]; });
-  GameState::farmStoreArray[farmID - 1] += Formulas::Round(reward * (skill == std::end(kRewardSkills) ? 1 : skill->second));
+  GameState::farmStoreArray[farmID - 1] +=
+      Formulas::Round(reward * (skill == std::end(kRewardSkills) ? 1 : skill->second));
 }

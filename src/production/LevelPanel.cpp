@@ -58,7 +58,8 @@ void LevelPanel::ShowStats() {
   const float stretch = Formulas::GetNextRewardLevel(from) - lastRewardLvl;
   sliderCurrentLvlBar->SetValue((from - lastRewardLvl) / stretch);
   sliderNextLvlBar->SetValue((to - lastRewardLvl) / stretch);
-  level_reward_amount_text->Set("+" + std::to_string(std::max(Formulas::GetUpgradeReward(to, Formulas::GetRewardCount(from)), 10)));
+  level_reward_amount_text->Set(
+      "+" + std::to_string(std::max(Formulas::GetUpgradeReward(to, Formulas::GetRewardCount(from)), 10)));
   ShowOwnTexts(levelUp);
 }
 

@@ -33,7 +33,8 @@ void ProjectileAttack::ChangeEnemyTarget() {
 }
 
 void ProjectileAttack::OnFrame() {
-  const float nextX = MoveTowards(node().WorldPosition().x, health->monster->node().WorldPosition().x, speed * kDeltaTime);
+  const float nextX =
+      MoveTowards(node().WorldPosition().x, health->monster->node().WorldPosition().x, speed * kDeltaTime);
   node().SetWorldPosition({nextX, node().Parent().WorldPosition().y + height});
   node().alpha = node().position.x > 50 ? 1 : 0;  // Unseen until it has left her hand.
 }

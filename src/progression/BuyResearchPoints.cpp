@@ -1,4 +1,3 @@
 #include "progression/BuyResearchPoints.h"
 
 void BuyResearchPoints::SetBuyButtonsInteractable() {}
-

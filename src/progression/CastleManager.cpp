@@ -1,4 +1,3 @@
 #include "progression/CastleManager.h"
 
 void CastleManager::isCastleRoomReadyForUpgrade(std::string_view) {}
-

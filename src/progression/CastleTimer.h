@@ -4,7 +4,7 @@
 #include "state/Tables.h"
 
 enum class CastleTimerColumn { End, Level, Count };
-using CastleTimerRow = Row<CastleTimerColumn>;
+using CastleTimerRow = TableRow<CastleTimerColumn>;
 
 // Counts down the castle's builds.
 class CastleTimer : public Component {

@@ -1,4 +1,3 @@
 #include "progression/InventoryItems.h"
 
 void InventoryItems::GetNewItem(int) {}
-

@@ -18,7 +18,8 @@ void OpenShop() { The<PlayerStats>()->OpenShop(); }
 void BuildTopBar(Node& root, MainScreen& main, PlayerStats& stats) {
   Node& bar = Art(root, "kit/top-bar", {0, root.Top() - 48}).node();
   bar.Add<Blocker>();
-  const auto pill = [&](const char* icon, float x, float width, float amountWidth, Ref<Text>& title, Ref<Text>& amount) -> Node& {
+  const auto pill = [&](const char* icon, float x, float width, float amountWidth, Ref<Text>& title,
+                        Ref<Text>& amount) -> Node& {
     Node& box = Box(bar, "kit/pill", {x, 5}, {width, 72});
     Image& picture = Icon(Touchable(box, "OpenShop", {box.Left() + 34, 0}, {72, 80}, OpenShop).node(), icon, {}, 48);
     if (icon != std::string_view("icons/hourglass")) FollowingSide(picture);
@@ -50,7 +51,8 @@ void BuildSky(MainScreen& main, PlayerStats& stats) {
   main.questPanel = Box(surface, "kit/quest", {-100, surface.Top() - 58}, {272, 96}).Hide();
   stats.ProgressQuests = main.questPanel;
 
-  main.eventTickets = Touchable(surface, "OpenEventRewards", {-100, surface.Top() - 138}, {250, 60}, Opens("EventRewards"));
+  main.eventTickets =
+      Touchable(surface, "OpenEventRewards", {-100, surface.Top() - 138}, {250, 60}, Opens("EventRewards"));
   stats.eventPoints_text = Pill(main.eventTickets->node(), "icons/event-ticket", {}, {250, 52}).amount;
 
   main.sideButtons = surface.AddChild("side buttons", {353, surface.Top() - 52});
@@ -78,7 +80,8 @@ void BuildBottomBar(Node& root, MainScreen& main, PlayerStats& stats) {
   Node& bar = Art(root, "kit/bottom-bar", {0, root.Bottom() + 52}).node();
   bar.Add<Blocker>();
   main.bottomBar = bar;
-  const auto nav = [&](const std::string& screen, const char* key, const char* picture, float x, Action open = {}) -> Button& {
+  const auto nav = [&](const std::string& screen, const char* key, const char* picture, float x,
+                       Action open = {}) -> Button& {
     Button& button = Touchable(bar, "Open" + screen, {x, -5}, {110, 94}, open ? open : Opens(screen));
     Image& shine = Rays(button.node(), {0, 12}, 120);
     shine.SetEnabled(false);
@@ -128,9 +131,9 @@ void BuildMainScreen(Scene& scene) {
   root.layer = -1;
   MainScreen& main = root.AddThe<MainScreen>();
 
-  stats.farmScroll = Scroller(root, {0, (kBottomBarHeight - kTopBarHeight) / 2},
-                              {800, root.size.y - kTopBarHeight - kBottomBarHeight},
-                              {800, kSurfaceHeight + kCavesPerArea * kCaveSpacing + 90});
+  stats.farmScroll =
+      Scroller(root, {0, (kBottomBarHeight - kTopBarHeight) / 2}, {800, root.size.y - kTopBarHeight - kBottomBarHeight},
+               {800, kSurfaceHeight + kCavesPerArea * kCaveSpacing + 90});
   Node& world = stats.farmScroll->content();
   main.shaft = world.AddChild("shaft", {0, world.Top() - kSurfaceHeight});
   main.surface = Box(world, "", {0, world.Top() - kSurfaceHeight / 2}, {800, kSurfaceHeight});

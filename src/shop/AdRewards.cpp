@@ -5,4 +5,3 @@ void PlayerStats::WatchAd(int) {}
 void PlayerStats::GetAdReward(int) {}
 
 void PlayerStats::SetNoAdsState() {}
-

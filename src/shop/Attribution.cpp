@@ -9,4 +9,3 @@ void PlayerStats::Cave5Dungeon1Event() {}
 void PlayerStats::Cave10Dungeon1Event() {}
 
 void PlayerStats::Cave5Dungeon2Event() {}
-

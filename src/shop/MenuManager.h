@@ -4,7 +4,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/storage/Localization.h"
 
-// The language buttons, which are its object's children in the order of kLanguages; a button's child 0 marks the choice.
+// The language buttons, which are its object's children in the order of kLanguages; a button's child 0 marks the
+// choice.
 class MenuManager : public Component {
  public:
   void SetLanguage(Language language) {

@@ -3,4 +3,3 @@
 void PlayerStats::OpenShop() {}
 
 void PlayerStats::SetEventStarterBundle() {}
-

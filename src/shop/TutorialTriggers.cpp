@@ -3,4 +3,3 @@
 void PlayerStats::ProveMapTutorial() {}
 
 void PlayerStats::StartEventTutorial() {}
-

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/Node.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Node.h"
 #include "platform/ui/Text.h"
 #include "shop/Settings.h"
 

@@ -24,7 +24,8 @@ void PlayerStats::AddCash(double value) {
     CheckAchievmentStates();
   }
   // An open panel shows the price of the amount chosen in it.
-  elevatorAttributes->IsLive() ? elevatorAttributes->ProveUpdateCosts(elevatorAttributes->upgradeLvlTxt) : CheckElvtrUpgrade();
+  elevatorAttributes->IsLive() ? elevatorAttributes->ProveUpdateCosts(elevatorAttributes->upgradeLvlTxt)
+                               : CheckElvtrUpgrade();
   bankAttributes->IsLive() ? bankAttributes->ProveUpdateCosts(bankAttributes->upgradeLvlTxt) : CheckBankUpgrade();
   heroAttributes->IsLive() ? heroAttributes->ProveUpgradeCosts(heroAttributes->upgradeLvlTxt) : CheckHeroUpgrades();
   UpdateBtnStateNewFarmCash();

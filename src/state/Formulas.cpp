@@ -39,8 +39,8 @@ const AreaEconomy& CurrentEconomy() { return kEconomies[EconomyOf(State::gvAreaN
 int LevelOrCurrent(int level, PerArea<int>& levels) { return level != 0 ? level : State::OfArea(levels); }
 
 double WithResearch(double base, int economy, Book book) {
-  return base +
-         base / 100 * Formulas::CalculateResearchProportionValue(State::gvResearchArray[economy * kBooksPerArea + book]);
+  return base + base / 100 *
+                    Formulas::CalculateResearchProportionValue(State::gvResearchArray[economy * kBooksPerArea + book]);
 }
 
 double CastleBonus(double value, int castleFactor, int percent = 5) {

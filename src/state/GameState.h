@@ -45,7 +45,8 @@ struct GameState {
   static inline SkillTable gvHeroSkillArray{1}, gvElvtrSkillArray{1}, gvBankSkillArray{1};
   static inline bool gvHeroStarsFixed = false;
   static inline std::array<int, kHeroKinds> gvUnlockedHeroes{}, gvUnlockedEventHeroes{};
-  static inline std::array<std::array<int, 7>, 4> gvItemCardsArray{};  // A set's equipped tier, then its copies by tier.
+  static inline std::array<std::array<int, 7>, 4>
+      gvItemCardsArray{};  // A set's equipped tier, then its copies by tier.
   static inline std::array<int, 21> gvResearchArray{};
 
   // Worked out for the area on screen.
@@ -59,11 +60,19 @@ struct GameState {
                     gvCastleFactorEffectCooldown = 1, gvCastleFactorTransporterLoad = 1, gvCastleFactorAttackSpeed = 1,
                     gvCastleFactorDungeonReward = 1, gvCastleFactorHeroDamage = 1, gvCastleFactorElevatorSpeed = 1;
   // In the order of the castle's timer rows.
-  static constexpr std::array kCastleFactors{
-      &gvCastleFactorIdleCash, &gvCastleFactorTransporterSpeed, &gvCastleFactorElevatorLoad, &gvCastleFactorEffectTime,
-      &gvCastleFactorHeroUpgradeCosts, &gvCastleFactorElevatorUpgradeCosts, &gvCastleFactorTransporterUpgradeCosts,
-      &gvCastleFactorEffectCooldown, &gvCastleFactorTransporterLoad, &gvCastleFactorAttackSpeed,
-      &gvCastleFactorDungeonReward, &gvCastleFactorHeroDamage, &gvCastleFactorElevatorSpeed};
+  static constexpr std::array kCastleFactors{&gvCastleFactorIdleCash,
+                                             &gvCastleFactorTransporterSpeed,
+                                             &gvCastleFactorElevatorLoad,
+                                             &gvCastleFactorEffectTime,
+                                             &gvCastleFactorHeroUpgradeCosts,
+                                             &gvCastleFactorElevatorUpgradeCosts,
+                                             &gvCastleFactorTransporterUpgradeCosts,
+                                             &gvCastleFactorEffectCooldown,
+                                             &gvCastleFactorTransporterLoad,
+                                             &gvCastleFactorAttackSpeed,
+                                             &gvCastleFactorDungeonReward,
+                                             &gvCastleFactorHeroDamage,
+                                             &gvCastleFactorElevatorSpeed};
 
   // Progress.
   static inline int gvNumberOfResets = 0, gvHeroesResetIndex = 0, gvUnlockedAreas = 0;

@@ -21,10 +21,12 @@ void PlayerStats::GetFarmIdleCash() {
 
 void PlayerStats::SetIdleCash() {
   double income = std::min({gvFarmIdleCash, ElevatorAttributes::gvElevatorTotalTransportation,
-                            BankAttributes::gvBankTotalTransportation * gvTransporterNumber}) / 10;
+                            BankAttributes::gvBankTotalTransportation * gvTransporterNumber}) /
+                  10;
   const int boost = ItemBonus::gvBoostMultiplier;
   income *= isX100BoostActive ? std::max(boost - 100, 1) : boost;
-  income *= IsEventArea() ? std::pow(3.0, gvEventBundleFactor) : std::pow(2.0, gvNumberOfResets) * SetIdleCashMultiplier();
+  income *=
+      IsEventArea() ? std::pow(3.0, gvEventBundleFactor) : std::pow(2.0, gvNumberOfResets) * SetIdleCashMultiplier();
   OfArea(gvIdleCashArray) = gvIdleCash = income + Formulas::CalculateProportion(income, gvCastleFactorIdleCash - 1, 5);
   SetIdleCashText();
 }
@@ -96,8 +98,11 @@ void PlayerStats::ManageItemBonus() {
   };
   shorten(ItemBonus::gvAdBoostTimer, 2);
   int multiplier = 0;
-  for (const auto& [factor, timer] : {std::pair{2, &ItemBonus::gvBoostTimerX2}, {5, &ItemBonus::gvBoostTimerX5},
-       {10, &ItemBonus::gvBoostTimerX10}, {50, &ItemBonus::gvBoostTimerX50}, {100, &ItemBonus::gvBoostTimerX100}}) {
+  for (const auto& [factor, timer] : {std::pair{2, &ItemBonus::gvBoostTimerX2},
+                                      {5, &ItemBonus::gvBoostTimerX5},
+                                      {10, &ItemBonus::gvBoostTimerX10},
+                                      {50, &ItemBonus::gvBoostTimerX50},
+                                      {100, &ItemBonus::gvBoostTimerX100}}) {
     shorten(*timer, factor);
     if (*timer > 0) multiplier += factor;
   }

@@ -55,10 +55,10 @@ void PlayerStats::CheckDate() {
 void PlayerStats::CheckAchievmentStates() {
   constexpr std::string_view kDaily[] = {"DailyElevatorUpgrade", "DailyBankUpgrade", "DailyHeroUpgrade",
                                          "DailyOfflineUpgrade", "DailyUsedItem"};
-  constexpr std::string_view kLongTerm[] = {
-      "FarmArea1Upgrade", "FarmArea2Upgrade", "FarmArea3Upgrade", "FarmArea4Upgrade", "FarmArea5Upgrade",
-      "LoginMultipleDays", "HeroLevelAchievment", "ElevatorLevelAchievment", "BankLevelAchievment", "GoldAchievment",
-      "CollectHeroesAchievment", "AreaAchievment"};
+  constexpr std::string_view kLongTerm[] = {"FarmArea1Upgrade",    "FarmArea2Upgrade",        "FarmArea3Upgrade",
+                                            "FarmArea4Upgrade",    "FarmArea5Upgrade",        "LoginMultipleDays",
+                                            "HeroLevelAchievment", "ElevatorLevelAchievment", "BankLevelAchievment",
+                                            "GoldAchievment",      "CollectHeroesAchievment", "AreaAchievment"};
   const auto isDue = [this](std::string_view name) {
     return name == "GoldAchievment" ? achievmentManager->ProveAchievmentDoubleValue(name)
                                     : achievmentManager->ProveAchievment(name);
@@ -134,7 +134,8 @@ void PlayerStats::CheckAllUpgrades() {
 
 void PlayerStats::CheckHeroUpgrades() {
   for (int cave = 1; cave <= CavesBought(); ++cave) {
-    if (HeroIndexIn(FarmIDOf(cave)) > 0) Cave(cave).Child(CaveChild::HeroLevel).Get<ShowHeroLevel>().CheckIfHeroUpgrade();
+    if (HeroIndexIn(FarmIDOf(cave)) > 0)
+      Cave(cave).Child(CaveChild::HeroLevel).Get<ShowHeroLevel>().CheckIfHeroUpgrade();
   }
 }
 
@@ -142,7 +143,9 @@ void PlayerStats::CheckElvtrUpgrade() {
   ElvtrUpgradeSign->SetActive(elevatorAttributes->ProveActualUpgradeCosts() <= Gold());
 }
 
-void PlayerStats::CheckBankUpgrade() { BankUpgradeSign->SetActive(bankAttributes->ProveActualUpgradeCosts() <= Gold()); }
+void PlayerStats::CheckBankUpgrade() {
+  BankUpgradeSign->SetActive(bankAttributes->ProveActualUpgradeCosts() <= Gold());
+}
 
 void PlayerStats::CheckChestAvailability() {
   if (gvChestArray[0] > 0) ChestTimer::gvChestTimer = 0;
@@ -184,7 +187,8 @@ void PlayerStats::SetResetTowerUnlocked() {
 
 void PlayerStats::CheckCardButtonInteractable() {
   const auto holdsCard = [](const auto& set) { return std::ranges::max(set) > 0; };
-  Unlock(*btnCardInventory, *DisabledCardsImg, gvIsCardTutorialDone || std::ranges::any_of(gvItemCardsArray, holdsCard));
+  Unlock(*btnCardInventory, *DisabledCardsImg,
+         gvIsCardTutorialDone || std::ranges::any_of(gvItemCardsArray, holdsCard));
 }
 
 void PlayerStats::CheckItemButtonInteractable() {

@@ -20,7 +20,8 @@ std::string Format(Number number, int significantDigits) {
   const Number cut = std::floor(number * 100) / 100 + 0;  // Adding 0 turns -0 into 0.
 
   char digits[32];
-  std::string text(digits, std::to_chars(digits, std::end(digits), cut, std::chars_format::general, significantDigits).ptr);
+  std::string text(digits,
+                   std::to_chars(digits, std::end(digits), cut, std::chars_format::general, significantDigits).ptr);
   std::ranges::replace(text, 'e', 'E');
   std::ranges::replace(text, '.', Host().device->decimalSeparator);
   return text + Suffix(thousands);

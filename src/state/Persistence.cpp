@@ -17,9 +17,11 @@ using State = GameState;
 
 constexpr int kStepsBetweenUploads = 180;
 
-const Restartable unsaved{State::gvBackendTime, State::gvBackendSaveDataString, State::gvBackendLogin,
-    State::gvBackendDataSaved, State::gvCurrentFarmStatId, State::farmStoreArray, State::gvIdleCash,
-    State::gvFarmIdleCash, State::gvTransporterNumber, PauseUpdateScript::gvLoadingScreen};
+const Restartable unsaved{State::gvBackendTime,       State::gvBackendSaveDataString,
+                          State::gvBackendLogin,      State::gvBackendDataSaved,
+                          State::gvCurrentFarmStatId, State::farmStoreArray,
+                          State::gvIdleCash,          State::gvFarmIdleCash,
+                          State::gvTransporterNumber, PauseUpdateScript::gvLoadingScreen};
 
 // One that cannot be used is kept under a key of its own, where no save overwrites it.
 std::optional<SaveData> LocalCopy() {

@@ -84,13 +84,13 @@ void FixHeroStars(const SaveData& record) {
 // Gives a table its header, and each row its own index, a known kind or none, a skill timer, and a place (a cave or an
 // area) only if that exists and is not taken.
 template <class Column>
-void RepairRows(std::vector<Row<Column>>& table, SkillTable& skills, int kinds, Column placeColumn, auto isPlace) {
+void RepairRows(std::vector<TableRow<Column>>& table, SkillTable& skills, int kinds, Column placeColumn, auto isPlace) {
   if (table.empty()) return;
   if (skills.empty()) skills.emplace_back();
   table[0] = {};
   std::set<int> taken;
   for (int index = 1; index < std::ssize(table); ++index) {
-    Row<Column>& row = table[index];
+    TableRow<Column>& row = table[index];
     int &kind = row.front(), &place = row[placeColumn], &skill = row[Column::SkillIndex];
     row[Column::Index] = index;
     if (kind > kinds) kind = 0;

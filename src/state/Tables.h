@@ -8,23 +8,23 @@ inline constexpr int kMainAreas = 5, kAreas = 10, kCavesPerArea = 30, kHeroKinds
 // A row of integers whose columns go by name. In a table of rows, row 0 is an empty header; rows are only ever
 // appended, and one that is sold or merged away stays, with a 0 in its first column.
 template <class Column>
-struct Row : std::array<int, static_cast<size_t>(Column::Count)> {
+struct TableRow : std::array<int, static_cast<size_t>(Column::Count)> {
   using Cells = std::array<int, static_cast<size_t>(Column::Count)>;
   constexpr int& operator[](Column column) { return Cells::operator[](static_cast<size_t>(column)); }
   constexpr int operator[](Column column) const { return Cells::operator[](static_cast<size_t>(column)); }
 };
 
 enum class HeroColumn { Id, Level, Stars, Spare, FarmID, Index, SkillIndex, LevelsToday, Count };
-using HeroRow = Row<HeroColumn>;
+using HeroRow = TableRow<HeroColumn>;
 using HeroTable = std::vector<HeroRow>;
 
 enum class ManagerColumn { Kind, Level, Tier, Spare, Area, Index, SkillIndex, Count };
-using ManagerRow = Row<ManagerColumn>;
+using ManagerRow = TableRow<ManagerColumn>;
 using ManagerTable = std::vector<ManagerRow>;
 
 // Both are timeStamps; 0 for none.
 enum class SkillColumn { CooldownEnd, EffectEnd, Count };
-using SkillTimerRow = Row<SkillColumn>;
+using SkillTimerRow = TableRow<SkillColumn>;
 using SkillTable = std::vector<SkillTimerRow>;
 
 template <class T>

@@ -62,7 +62,8 @@ std::string Game::Text(std::string_view name, int nth) {
 }
 
 bool Game::Shows(std::string_view piece) {
-  return std::ranges::any_of(player_->Texts(), [&](const auto& text) { return text.text.find(piece) != text.text.npos; });
+  return std::ranges::any_of(player_->Texts(),
+                             [&](const auto& text) { return text.text.find(piece) != text.text.npos; });
 }
 
 void Game::Tap(std::initializer_list<std::string> names) {

@@ -101,9 +101,8 @@ void Scene::Sweep() {
   if (discarded_.empty()) return;
   Admit();
   for (auto* list : {&stepped_, &framed_, &animated_}) {
-    std::erase_if(*list, [this](Component* component) {
-      return !component->live_ && !component->node().IsWithin(canvas_);
-    });
+    std::erase_if(*list,
+                  [this](Component* component) { return !component->live_ && !component->node().IsWithin(canvas_); });
   }
   discarded_.clear();
 }

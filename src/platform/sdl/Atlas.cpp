@@ -1,6 +1,7 @@
 #include "platform/sdl/Atlas.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -165,6 +166,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
 void Atlas::EndFrame() {
   if (++frame_ % 30 != 0) return;
-  std::erase_if(entries_,
-                [this](const auto& entry) { return entry.second.own && entry.second.lastUse < frame_ - kFramesKeptUnused; });
+  std::erase_if(entries_, [this](const auto& entry) {
+    return entry.second.own && entry.second.lastUse < frame_ - kFramesKeptUnused;
+  });
 }

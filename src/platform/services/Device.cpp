@@ -33,7 +33,7 @@ std::string MachineId(const std::filesystem::path& data) {
   }
   std::random_device entropy;
   std::string id;
-  while (id.size() < 48) id += std::to_string(entropy());
+  for (int word = 0; word < 6; ++word) id += std::to_string(entropy());
   std::ofstream(own) << id << '\n';
   return id;
 }
@@ -64,5 +64,5 @@ Device::Device(const Options& options)
 
 std::string SiteUrl(std::string_view path) {
   const std::string& site = Host().options.site;
-  return (site.empty() ? "file://" + (Platform::AssetFolder() / "site").string() : site).append(path);
+  return (site.empty() ? "file://" + (Platform::AssetFolder() / "site").string() : site) + std::string(path);
 }

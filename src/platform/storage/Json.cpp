@@ -94,7 +94,7 @@ JsonWriter::JsonWriter(Layout layout) : output_(new Output{layout}) { output_->i
 
 JsonWriter::~JsonWriter() = default;
 
-#define WRITE(call)                                  \
+#define WRITE(call)                                   \
   output_->Write([&](auto& writer) { writer.call; }); \
   return *this
 

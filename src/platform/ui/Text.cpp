@@ -121,7 +121,9 @@ bool Text::Arrange(float size) const {
       pen += letters[i].advance * size;
     }
     fits &= width <= box.x;
-    const float start = style_.align == Align::Left ? -box.x / 2 : style_.align == Align::Right ? box.x / 2 - width : -width / 2;
+    const float start = style_.align == Align::Left    ? -box.x / 2
+                        : style_.align == Align::Right ? box.x / 2 - width
+                                                       : -width / 2;
     for (size_t i = first; i < end; ++i) letters[i].pen.x += start;
     first = end + 1;
   }

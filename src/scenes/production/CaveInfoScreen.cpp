@@ -38,6 +38,7 @@ void BuildCaveInfo(Scene& scene) {
 
   const Vec2 pager{0, panel.Bottom() + 96};
   info.farm_selection_name = Plate(panel, "", pager, {260, 60}, Bold(32));
-  Pager(panel, pager, 190, "ShowPreviousFarmStats", [] { The<PlayerStats>()->ShowPreviousFarmStats(); },
-        "ShowNextFarmStats", [] { The<PlayerStats>()->ShowNextFarmStats(); });
+  Pager(
+      panel, pager, 190, "ShowPreviousFarmStats", [] { The<PlayerStats>()->ShowPreviousFarmStats(); },
+      "ShowNextFarmStats", [] { The<PlayerStats>()->ShowNextFarmStats(); });
 }

@@ -52,10 +52,13 @@ void BuildSpawnPoints(Node& cave, FarmHeroDisplay& display) {
     Health& health = life.Add<Health>();
     Slider& slider = Bar(life, {}, {56, 13}, "kit/bar-red");
     Healthbar& bar = slider.node().Add<Healthbar>();
-    health.HitEffect = life.AddChild("hit", {-22, 50}).Add<Particles>(
-        "fx/hit", Burst{.count = 3, .seconds = 0.22f, .speed = 90, .size = 44});
-    health.DeathEffect = life.AddChild("death", {12, 34}).Add<Particles>(
-        "fx/puff", Burst{.count = 6, .seconds = 0.45f, .speed = 140, .gravity = -120, .size = 26, .growth = 0.6f});
+    health.HitEffect = life.AddChild("hit", {-22, 50})
+                           .Add<Particles>("fx/hit", Burst{.count = 3, .seconds = 0.22f, .speed = 90, .size = 44});
+    health.DeathEffect =
+        life.AddChild("death", {12, 34})
+            .Add<Particles>(
+                "fx/puff",
+                Burst{.count = 6, .seconds = 0.45f, .speed = 140, .gravity = -120, .size = 26, .growth = 0.6f});
     health.cave = display;
     health.healthbar = bar;
     bar.slider_health = slider;
@@ -82,8 +85,10 @@ void BuildCave(Node& caves, int number) {
   cave.AddChild("skill", {270, 62}, {88, 88});
   display.heroEffectTimerScript = cave.AddChild("skill timer", {270, 62}).Hide().Add<HeroEffectTimer>();
 
-  Node& disc = Touchable(cave, "OpenCaveInfo", {-281, 62}, {88, 88}, [number] { The<PlayerStats>()->ShowFarmStats(number); })
-                   .Then(Opens("CaveInfo")).node();
+  Node& disc =
+      Touchable(cave, "OpenCaveInfo", {-281, 62}, {88, 88}, [number] { The<PlayerStats>()->ShowFarmStats(number); })
+          .Then(Opens("CaveInfo"))
+          .node();
   Art(disc, "world/props/number");
   Label(disc, std::to_string(number), {0, 1}, {52, 44}, Bold(number < 10 ? 38 : 32));
   Art(disc, "kit/badge-info", {24, -22});
@@ -125,12 +130,15 @@ void BuildPurchases(Node& list, PlayerStats& stats) {
   Node& withGold = list.AddChild("with gold");
   Label(withGold, Key("newCaveOr"), {0, 52}, {84, 40}, Bold(26).In(kLilac));
   const auto newCave = [](Node& parent, const char* name, const char* currency, float x, Hue hue, Action buy) {
-    const PricedButton made = PriceButton(parent, name, Key("newCave"), currency, {x, 50}, {296, 96}, hue, std::move(buy));
+    const PricedButton made =
+        PriceButton(parent, name, Key("newCave"), currency, {x, 50}, {296, 96}, hue, std::move(buy));
     FollowingSide(made.icon);
     return made;
   };
-  const PricedButton gold = newCave(withGold, "NewFarmWithCash", "icons/gold", -196, Golden, [&stats] { stats.NewFarmWithCash(); });
-  const PricedButton gems = newCave(list, "NewFarmWithSuperCash", "icons/gem", 196, Purple, [&stats] { stats.NewFarmWithSuperCash(); });
+  const PricedButton gold =
+      newCave(withGold, "NewFarmWithCash", "icons/gold", -196, Golden, [&stats] { stats.NewFarmWithCash(); });
+  const PricedButton gems =
+      newCave(list, "NewFarmWithSuperCash", "icons/gem", 196, Purple, [&stats] { stats.NewFarmWithSuperCash(); });
   stats.NewFarmCashBtn = withGold;
   stats.btnNewFarmWithCash = gold.button;
   stats.new_farm_costs = gold.price;
@@ -152,12 +160,14 @@ void BuildPurchases(Node& list, PlayerStats& stats) {
   Node& cracked = Art(list, "world/props/gate-cracked").node().Hide();
   stats.DemolishSuperCashBtn = cracked;
   cracked.Add<DemolishTimer>().demolishCountdown_text = Pill(cracked, "icons/clock", {0, 76}, {210, 58}).amount;
-  const PricedButton skip = PriceButton(cracked, "DemolishSuperCashFarmLock", Key("gateSkip"), "icons/gem", {150, kButtonY},
-                                        {280, 92}, Purple, [&stats] { stats.DemolishSuperCashFarmLock(); });
+  const PricedButton skip =
+      PriceButton(cracked, "DemolishSuperCashFarmLock", Key("gateSkip"), "icons/gem", {150, kButtonY}, {280, 92},
+                  Purple, [&stats] { stats.DemolishSuperCashFarmLock(); });
   FollowingSide(skip.icon);
   stats.btnDemolishSuperCash = skip.button;
   stats.demolish_superCashCosts = skip.price;
-  stats.DemolishVideoBtn = VideoButton(list, 4, Key("gateSkip"), {-150, kButtonY}, {280, 92}, Green).button.node().Hide();
+  stats.DemolishVideoBtn =
+      VideoButton(list, 4, Key("gateSkip"), {-150, kButtonY}, {280, 92}, Green).button.node().Hide();
 
   stats.UnlockFarmLockBtn = Art(list, "world/props/gate-open").node().Hide();
   TextButton(*stats.UnlockFarmLockBtn, "UnlockFarmLock", Key("gateUnlock"), {0, kButtonY}, {320, 92}, Green,

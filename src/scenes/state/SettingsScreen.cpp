@@ -32,7 +32,9 @@ void BuildLanguages(Node& panel, float top) {
   for (const LanguageInfo& info : kLanguages) {
     const int index = buttons.ChildCount();
     const Vec2 at{index == 6 ? 0.f : index % 2 ? 161.f : -161.f, top - index / 2 * 96.f};
-    Node& button = Touchable(buttons, kOperations[index], at, {310, 88}, [&menu, &info] { menu.SetLanguage(info.language); }).node();
+    Node& button = Touchable(buttons, kOperations[index], at, {310, 88}, [&menu, &info] {
+                     menu.SetLanguage(info.language);
+                   }).node();
     button.Add<Image>(ButtonFace(Wood));
     Box(button, ButtonFace(Green), {}, button.size);
     Icon(button, std::string("icons/flag-") + info.code, {-104, 5}, 62);
@@ -53,8 +55,10 @@ void BuildSettings(Scene& scene) {
   Label(panel, Key("settingsLanguage"), {0, 150}, {400, 40}, Plain(30));
   BuildLanguages(panel, 78);
 
-  TextButton(panel, "OpenPrivacyPolicy", Key("settingsPrivacy"), {-161, -330}, {310, 88}, Blue, Settings::OpenPrivacyPolicy);
-  TextButton(panel, "OpenTermsAndConditions", Key("settingsTerms"), {161, -330}, {310, 88}, Blue, Settings::OpenTermsAndConditions);
+  TextButton(panel, "OpenPrivacyPolicy", Key("settingsPrivacy"), {-161, -330}, {310, 88}, Blue,
+             Settings::OpenPrivacyPolicy);
+  TextButton(panel, "OpenTermsAndConditions", Key("settingsTerms"), {161, -330}, {310, 88}, Blue,
+             Settings::OpenTermsAndConditions);
   settings.version_number = Label(panel, "", {0, -408}, {400, 32}, Plain(22));
 #ifdef UNDERHOARD_CHEATS
   RoundButton(panel, "GetCheatReward", "icons/gift", {-260, -210}, Red, [] { The<PlayerStats>()->GetCheatReward(); });

@@ -20,7 +20,8 @@ void BuildConsent(Scene& scene, SceneLoader& loader) {
   Label(Box(panel, "kit/ribbon", {0, panel.Top() - 16}, {560, 110}), Key("consentTitle"), {0, 13}, {416, 60}, Bold(42));
   loader.readme_terms = Label(panel, "", {0, 50}, {590, 170}, Bold(34));
   loader.readme_terms->node().Add<ClickableText>();
-  TextButton(panel, "UserHasConsented", Key("consentAccept"), {0, -118}, {420, 108}, Green, [&loader] { loader.UserHasConsented(); });
+  TextButton(panel, "UserHasConsented", Key("consentAccept"), {0, -118}, {420, 108}, Green,
+             [&loader] { loader.UserHasConsented(); });
 }
 
 }  // namespace
