@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "support/Game.h"
+
+namespace {
+
+struct Storage : testing::Test {
+  TempFolder folder;
+  std::filesystem::path file = folder.path / "preferences.db";
+};
+
+TEST_F(Storage, AKilledWriterLeavesItsLastFlushWhole) {
+  for (int round = 0; round < 25; ++round) {
+    int flushed[2];
+    ASSERT_EQ(pipe(flushed), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Preferences store(file);
+      for (int count = store.GetInt("count") + 1;; ++count) {
+        store.Set("count", count);
+        store.Set("text", std::string(30'000, 'a' + count % 26));
+        if (!store.Flush() || write(flushed[1], &count, sizeof count) < 0) _exit(1);
+      }
+    }
+    close(flushed[1]);
+    int last = 0;
+    ASSERT_GT(read(flushed[0], &last, sizeof last), 0);
+    usleep(round * 170);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    while (read(flushed[0], &last, sizeof last) > 0) continue;
+    close(flushed[0]);
+
+    const Preferences store(file);
+    ASSERT_GE(store.GetInt("count"), last);
+    ASSERT_TRUE(store.GetString("text") == std::string(30'000, 'a' + store.GetInt("count") % 26));
+  }
+}
+
+TEST_F(Storage, ADamagedFileIsKeptAside) {
+  const std::string garbage(5000, 'x');
+  std::ofstream(file) << garbage;
+  Preferences(file).Set("key", "value");
+  EXPECT_EQ(Preferences(file).GetString("key"), "value");
+  EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), garbage.size());
+}
+
+TEST_F(Storage, AFailedFlushIsReportedOnceAndTriedAgain) {
+  const auto fillTheDisk = [this] {
+    Preferences store(file);
+    store.Set("key", "good");
+    store.Flush();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{100'000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store.Set("key", std::string(500'000, 'x'));
+    const bool failed = !store.Flush() && !store.Flush() && Preferences(file).GetString("key") == "good";
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(failed && store.Flush() && Preferences(file).GetString("key").size() == 500'000 ? 0 : 1);
+  };
+  EXPECT_EXIT(fillTheDisk(), testing::ExitedWithCode(0), "^The game could not be saved[^\n]*\n$");
+}
+
+TEST_F(Storage, TheDataFolderIsOneGamesAndMustBeWritable) {
+  using testing::HasSubstr;
+  using testing::ThrowsMessage;
+  const DataFolder first(folder.path);
+  EXPECT_THAT([&] { DataFolder second(folder.path); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+  EXPECT_THAT([&] { DataFolder inFile(folder.path / "lock" / "x"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "events/EventTimer.h"
+#include "platform/services/Backend.h"
+#include "platform/services/EmbeddedBackend.h"
+#include "platform/storage/Preferences.h"
+#include "state/PlayerStats.h"
+#include "state/SaveData.h"
+#include "support/Game.h"
+
+namespace {
+
+using State = GameState;
+using testing::ElementsAre;
+
+std::string Stored(const char* key = "GameData") { return Host().preferences->GetString(key); }
+
+// The device's account on the embedded backend, reached from outside the game.
+struct Cloud {
+  std::unique_ptr<Backend> backend;
+
+  explicit Cloud(const Game& game) : backend(MakeEmbeddedBackend(game.options.data / "backend.db")) {
+    backend->Login(
+        LoginKind::Custom, game.options.deviceId, [] {}, Complain);
+    backend->Poll();
+  }
+  static void Complain(const BackendError& error) { ADD_FAILURE() << error.report; }
+  void Put(const UserData& data) {
+    backend->UpdateUserData(
+        data, [] {}, Complain);
+    backend->Poll();
+  }
+  UserData Get() {
+    UserData data;
+    backend->GetUserData([&](const UserData& found) { data = found; }, Complain);
+    backend->Poll();
+    return data;
+  }
+};
+
+TEST(Start, ANewcomerConsentsWaitsAndLandsOnMain) {
+  Game game;
+  game.Open().Start();
+  game->Wait(5);
+  EXPECT_THAT(game->Screens(), ElementsAre("Start", "Consent"));
+  for (float y = 720; y < 900; y += 30) {
+    for (float x = 120; x < 780; x += 40) game->Tap(Vec2{x, y});
+  }
+  const auto urls = game->TakeJournal().urls;
+  EXPECT_THAT(urls, testing::Contains(testing::EndsWith("/tos.html")));
+  EXPECT_THAT(urls, testing::Contains(testing::EndsWith("/privacypolicy.html")));
+  EXPECT_TRUE(std::filesystem::exists(urls.at(0).substr(std::string_view("file://").size())));
+
+  game->Tap("UserHasConsented");
+  EXPECT_FALSE(game->CanTap("UserHasConsented"));
+  game->Wait(1.9);
+  EXPECT_EQ(game.Text("progressValue"), "Loading 0%");
+  EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Loading 100%"); }, 0.5));
+  game->Wait(0.1);
+  EXPECT_EQ(game.Text("cash_text"), "300");
+  EXPECT_THAT(State::gvChestArray, ElementsAre(1, 0, 0, 0));
+}
+
+TEST(Start, EveryPlatformComesBackToItsCloudCopy) {
+  for (const PlatformKind platform : {PlatformKind::Desktop, PlatformKind::Android, PlatformKind::Ios}) {
+    Game game;
+    game.options.platform = platform;
+    game.Start(Save().Set("SuperCash", 77).Set("playTimeSeconds", 178));
+    game->Wait(3);
+    // The store of an earlier version, which is wiped once.
+    Host().preferences->DeleteAll();
+    Host().preferences->Set("userDialogShown", "consentedDialog");
+    Host().preferences->Set("GameData", Save().Text());
+    game.Close();
+    game.Start();
+    EXPECT_EQ(game.Text("supercash_text"), "77");
+
+    game.Close();
+    std::filesystem::remove(game.options.data / "preferences.db");
+    game.Start();
+    EXPECT_EQ(game.Text("supercash_text"), "77");
+  }
+}
+
+TEST(Settings, VolumesAndLanguageSurviveARestart) {
+  Game game;
+  game.options.platform = PlatformKind::Android;
+  game.Start(Save());
+  game->Tap("OpenSettings");
+  game->Wait(0.5);
+  game->Drag({700, 428}, {100, 428});
+  game->Drag({500, 550}, {890, 550});
+  game->Tap("SetGerman");
+  EXPECT_EQ(game.Text("navShop"), "Laden");
+  game->PressBackKey();
+  EXPECT_EQ(game.TopScreen(), "Main");
+
+  game.Restart();
+  EXPECT_EQ(State::gvVolumeSounds, 0);
+  EXPECT_EQ(State::gvVolumeMusic, 1);
+  EXPECT_EQ(Host().preferences->GetInt("locale"), 15);
+  EXPECT_EQ(game.Text("navShop"), "Laden");
+}
+
+TEST(Record, HasItsKeysAndReadsBackTheSame) {
+  Game game;
+  game.Start(Save().Caves(2).Hero(7, 3, 1).Set("Cash", 1.2345678901234567e89).Set("OpenendChestQuestAmount", 5));
+  game->Wait(1);
+  const std::string text = Stored();
+  const Json record = Json::Parse(text).value();
+  const Json::Object& members = *record.As<Json::Object>();
+  ASSERT_EQ(members.size(), 197);
+  EXPECT_EQ(members[0].first + members[12].first + members[196].first, "AreaNumberElvtrManagersBougthVolumeMusic");
+  EXPECT_EQ(record["Cash"].Number(), 1.2345678901234567e89);
+  EXPECT_EQ(record["OpenendChestQuestAmount"].Number(), 5);
+  EXPECT_LT(*record["LastDate"].As<int64_t>(), 0);
+  EXPECT_EQ(*record["eventHeroArray"].As<std::string>(), "null");
+  EXPECT_THAT(*record["heroArray"].As<std::string>(), testing::StartsWith("[\n  [\n    0,\n"));
+
+  game.Close();
+  game.Open().Start();
+  SaveData::Parse(text)->Apply();
+  EXPECT_EQ(SaveData::Write(), text);
+}
+
+TEST(Record, AnOldOneIsBroughtUpToDate) {
+  Game game;
+  game.Open().platform().preferences->Set("lastSavedTimeAndDate", "3/2/2027 11:00:00 AM");
+  Host().preferences->Set("GameData", R"({"FarmNumber":12,"ElevatorLevel":7,"IsTutorialDone":true,"AreaNumber":8,
+    "unlockedHeroes":"[1,1]","heroArray":"[[0],[22,5,1,0,3,1,9],[23,1,1,0,3,7,0],[30,0,1,0,13]]"})");
+  game.Start();
+  EXPECT_EQ(State::gvAreaNumber, 1);
+  EXPECT_EQ(State::CavesBought(), 12);
+  EXPECT_THAT(State::gvElevatorLevelArray, ElementsAre(7, 1, 1, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_THAT(State::gvHeroArray, ElementsAre(HeroRow{}, HeroRow{22, 5, 4, 0, 3, 1, 1}, HeroRow{23, 1, 5, 0, 0, 2, 2},
+                                              HeroRow{30, 1, 6, 0, 0, 3, 3}));
+  EXPECT_EQ(State::HeroIndexIn(3), 1);
+  EXPECT_EQ(State::gvResearchCosts, 4e15);
+  EXPECT_THAT(game.Text("offlinetime_text"), testing::HasSubstr(" 1 h 0 m 2 s / 5 h"));
+}
+
+TEST(Record, AHostileOneLoadsOrIsSetAside) {
+  const auto edited = [](const char* key, auto value) {
+    return Save().Caves(3).Hero(1, 1, 1).Set("SuperCash", 9).Set(key, value).Text();
+  };
+  const std::string whole = edited("Cash", 1);
+  const std::pair<std::string, bool> cases[] = {
+      {"", false},
+      {"[]", false},
+      {whole.substr(0, whole.size() / 2), false},
+      {std::string(100'000, '['), false},
+      {edited("Cash", "lots"), false},
+      {edited("heroArray", "[[0],[1,"), false},
+      {edited("ChestArray", "{}"), false},
+      {edited("heroArray", "null"), true},
+      {edited("heroArray", "[[9,9],[41,-1,9,0,999,5,99],[]]"), true},
+      {edited("bankManagerArray", "[[],[3,1,1,1,1,8,8],[4,1,2,1,1,8,8],[77]]"), true},
+      {edited("FarmNumberArray", "[99,-4]"), true},
+      {edited("ElevatorLevelArray", "[2147483647]"), true},
+      {edited("ActiveBundles", std::array{false}), true},
+      {edited("itemArray", "[[7,7,7]]"), true},
+      {edited("ItemCardsArray", "[[9]]"), true},
+      {edited("ProgressQuests", "[9999]"), true},
+      {edited("AreaNumber", 77), true},
+      {edited("NextEventNr", 6), true},
+      {edited("DailyRewards", 30), true},
+      {edited("LastEventDate", "one day"), true},
+      {edited("EventIsActive", true), true},
+      {edited("Cash", -1e308), true},
+      {edited("playTimeSeconds", 1e99), true},
+      {edited("LastSavedDateTimesArray", "[\"?\"]"), true},
+  };
+  for (const auto& [text, loads] : cases) {
+    SCOPED_TRACE(text.substr(0, 900));
+    Game game;
+    game.Open().platform().preferences->Set("GameData", text);
+    game.Start();
+    game->Wait(3);
+    EXPECT_EQ(State::gvSuperCash, loads ? 9 : 0);
+    EXPECT_EQ(Host().preferences->HasKey("GameDataUnreadable"), !loads);
+    EXPECT_TRUE(loads || Stored("GameDataUnreadable") == text);
+    EXPECT_TRUE(SaveData::Parse(Stored()));
+  }
+}
+
+TEST(CloudCopy, WinsOnlyIfItIsLongerAndReadable) {
+  const std::string local = Save().Set("SuperCash", 1).Text(), cloud = Save().Set("SuperCash", 2).Text();
+  const struct {
+    std::string local;
+    UserData cloud;
+    double gems;
+  } cases[] = {
+      {local, {{"SaveGame", cloud}, {"TotalPlaytime", "1001"}}, 2},
+      {local, {{"SaveGame", cloud}, {"TotalPlaytime", "1000"}}, 1},
+      {local, {{"SaveGame", cloud}, {"TotalPlaytime", "5000x"}}, 1},
+      {local, {{"SaveGame", cloud}}, 1},
+      {local, {{"SaveGame", "{\"Cash\":"}, {"TotalPlaytime", "5000"}}, 1},
+      {"broken", {{"SaveGame", cloud}, {"TotalPlaytime", "1"}}, 2},
+      {"broken", {{"SaveGame", cloud}, {"TotalPlaytime", "0"}}, 0},
+  };
+  for (const auto& row : cases) {
+    Game game;
+    Cloud(game).Put(row.cloud);
+    game.Open().platform().preferences->Set("GameData", row.local);
+    game.Start();
+    EXPECT_EQ(State::gvSuperCash, row.gems) << "row " << &row - cases;
+  }
+}
+
+TEST(CloudCopy, IsNotOverwrittenByAYoungerGameAfterAFailedRead) {
+  Game game;
+  game.options.backend = "off";
+  Cloud cloud(game);
+  cloud.Put({{"SaveGame", Save().Text()}, {"TotalPlaytime", "200"}});
+  game.Start(Save().Set("playTimeSeconds", 170));
+  Host().backend = Cloud(game).backend;  // The network is back.
+  game->Wait(25);
+  EXPECT_EQ(cloud.Get()["TotalPlaytime"], "200");
+  game.WaitUntil([] { return State::gvPlayTimeSeconds == 201; }, 10);
+  game->Wait(0.1);
+  EXPECT_EQ(cloud.Get(), (UserData{{"SaveGame", Stored()}, {"TotalPlaytime", "201"}}));
+}
+
+}  // namespace

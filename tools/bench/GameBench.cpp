@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+
+#include "platform/sdl/Display.h"
+#include "platform/storage/Database.h"
+#include "state/PlayerStats.h"
+#include "state/SaveData.h"
+#include "support/Game.h"
+
+namespace {
+
+Save WithHeroes(int count) {
+  Save save;
+  for (int hero = 0; hero < count; ++hero) save.Hero(hero % kHeroKinds + 1);
+  return save;
+}
+
+Save FifthArea(int caves) {
+  Save save = Save().Area(5).Caves(caves).Levels(300, 300);
+  for (int cave = 1; cave <= caves; ++cave) save.Hero(30 + cave % 11, 2900, cave);
+  return save;
+}
+
+void SaveOfOneStep(benchmark::State& state) {
+  Game game;
+  game.Start(WithHeroes(state.range()));
+  for (auto _ : state) {
+    ++GameState::gvPlayTimeSeconds;
+    The<PlayerStats>()->ManageDataSave();
+  }
+}
+BENCHMARK(SaveOfOneStep)->ArgName("heroes")->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// What that cannot do without: RapidJSON writes the same tables and record, and SQLite commits the text.
+void BareSave(benchmark::State& state) {
+  Game game;
+  game.Start(WithHeroes(state.range()));
+  rapidjson::Document record;
+  record.Parse(std::string(SaveData::Write()).c_str());
+  std::vector<rapidjson::Document> tables(record.MemberCount());
+  for (size_t i = 0; i < tables.size(); ++i) {
+    if (const auto& value = record.MemberBegin()[i].value; value.IsString()) tables[i].Parse(value.GetString());
+  }
+  Database database(game.options.data / "bare.db");
+  database.Run("CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)");
+  rapidjson::StringBuffer text, tableText;
+  for (auto _ : state) {
+    record["playTimeSeconds"] = record["playTimeSeconds"].GetInt() + 1;
+    text.Clear();
+    rapidjson::Writer writer(text);
+    writer.StartObject();
+    for (size_t i = 0; i < tables.size(); ++i) {
+      record.MemberBegin()[i].name.Accept(writer);
+      if (!tables[i].IsArray()) {
+        record.MemberBegin()[i].value.Accept(writer);
+        continue;
+      }
+      tableText.Clear();
+      rapidjson::PrettyWriter<rapidjson::StringBuffer> tableWriter(tableText);
+      tables[i].Accept(tableWriter.SetIndent(' ', 2));
+      writer.String(tableText.GetString(), tableText.GetSize());
+    }
+    writer.EndObject();
+    database.Run("INSERT OR REPLACE INTO store VALUES ('GameData', ?)", {{text.GetString(), text.GetSize()}});
+  }
+}
+BENCHMARK(BareSave)->ArgName("heroes")->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Thirty caves with their heroes and 150 monsters, saving each second.
+void AnHourOfAFullArea(benchmark::State& state) {
+  Game game;
+  game.Start(FifthArea(30));
+  const auto heapAfter = [&](double seconds) {
+    game->Wait(seconds);
+    game->TakeJournal();
+    return mallinfo2().uordblks / 1024.0;
+  };
+  const double settled = heapAfter(400);
+  for (auto _ : state) state.counters["KiB grown"] = heapAfter(kHour) - settled;
+  state.counters["seconds played"] = {kHour, benchmark::Counter::kIsRate};
+}
+BENCHMARK(AnHourOfAFullArea)->Iterations(1)->Unit(benchmark::kSecond);
+
+void DrawTheFifthArea(benchmark::State& state) {
+  Game game;
+  game.Start(FifthArea(state.range()));
+  for (auto _ : state) {
+    game->Wait(kDeltaTime);
+    state.counters["draw calls"] = game->display().Draw(game->scene());
+    game->display().Finish();
+  }
+}
+BENCHMARK(DrawTheFifthArea)
+    ->ArgName("caves")
+    ->Arg(5)
+    ->Arg(30)
+    ->MinTime(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
