@@ -17,7 +17,7 @@ void FarmAttributes::ShowFarmStats(int cave) {
   panel->farm_name->Set("CAVE " + std::to_string(cave));
   panel->farm_selection_name->Set("Cave " + std::to_string(cave));
   panel->enemy_counter->Set(std::to_string(GameState::MonstersPerCave()));
-  panel->scenery->SetPicture(area_look::World("cave"));
+  panel->scenery->SetPicture(area_look::World("shaft"));
   ShowEnemies();
 }
 
@@ -34,7 +34,7 @@ void FarmAttributes::ShowEnemies() {
   std::stable_sort(sorted.begin(), sorted.begin() + count, std::greater());
   for (int slot = 0; slot < std::ssize(sorted); ++slot) {
     Node& figure = panel->Enemies->Child(slot).SetActive(slot < count);
-    figure.Get<Figure>().SetRig(area_look::Monster(sorted[slot] + 1));
+    figure.Child("figure").Get<Figure>().SetRig(area_look::Monster(sorted[slot] + 1));
     figure.position = kLineUps[count - 1][slot];
     figure.layer = 500 + count - slot;
   }

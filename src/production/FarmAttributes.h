@@ -14,7 +14,7 @@ struct FarmInfoPanel : Component {
   REF(Text, farm_name);
   REF(Text, farm_selection_name);
   REF(Text, enemy_counter);
-  REF(Node, Enemies);  // Five figures.
+  REF(Node, Enemies);  // Five ledges, each with a "figure".
   REF(Image, scenery);
 };
 

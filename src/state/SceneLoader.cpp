@@ -74,6 +74,7 @@ void SceneLoader::UserHasConsented() {
 
 Routine SceneLoader::LoadAsynchronously(int sceneIndex) {
   if (std::exchange(loading, true)) co_return;
+  progressBar->node().Show();
   co_await Seconds{2};  // For the cloud copy to arrive.
   Stage& stage = *Host().stage;
   stage.LoadAsynchronously(sceneIndex);

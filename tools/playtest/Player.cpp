@@ -149,7 +149,13 @@ void Player::Tap(const std::string& name) {
   const Button* button = Find(name);
   if (!button) throw Refusal("no button " + name + " can be reached");
   if (!button->interactable) throw Refusal("the button " + name + " is not interactable");
-  Tap(ToPixels()(*Reach(*button, true)));
+  TryTap(*button);
+}
+
+bool Player::TryTap(const Button& button) {
+  const std::optional<Vec2> point = Reach(button, true);
+  if (point) Tap(ToPixels()(*point));
+  return point.has_value();
 }
 
 void Player::Tap(Vec2 pixel) {

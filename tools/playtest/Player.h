@@ -57,6 +57,7 @@ class Player {
   // "Name", or "Name#2" for the second that can be reached.
   void Tap(const std::string& name);
   bool CanTap(const std::string& name);
+  bool TryTap(const Button& button);  // False if it cannot be reached.
   void Tap(Vec2 pixel);
   void Drag(Vec2 fromPixel, Vec2 toPixel);
   void PressBackKey();

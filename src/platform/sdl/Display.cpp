@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int64_t kMouse = -1;
+constexpr const char* kNoDisplay = "no display: the game needs a desktop to open its window on";
 
 struct VideoSystem {
   explicit VideoSystem(Display::Kind kind) {
@@ -22,11 +23,12 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (kind == Display::kOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-      throw std::runtime_error("no display: the game needs a desktop to open its window on");
+    // Left to itself SDL would fall back to a driver that shows nothing.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(kNoDisplay);
   }
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };

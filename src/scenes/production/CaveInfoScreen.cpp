@@ -13,14 +13,16 @@ void BuildCaveInfo(Scene& scene) {
   info.farm_name = window.title;
 
   Node& lair = panel.AddChild("lair", {-196, 40}, {240, 530});
+  Box(lair, "kit/inset-dark", {}, lair.size);
   info.scenery = lair.AddChild("scenery", {}, lair.size - Vec2{14, 14}).Add<Image>("", Image::kCover);
   Box(lair, "kit/window", {}, lair.size);
-  info.Enemies = lair.AddChild("monsters", {82, 56});
+  info.Enemies = lair.AddChild("monsters", {82, 62});
   info.Enemies->scale.x = 1.9f;  // Spreads the line-up; the figures keep their shape.
   for (int slot = 0; slot < 5; ++slot) {
     Node& figure = info.Enemies->AddChild("monster");
     figure.scale = {0.88f / 1.9f, 0.88f};
-    figure.Add<Figure>("", MonsterClips());
+    Art(figure, "world/props/ledge", {0, -14}).node().layer = -1;
+    figure.AddChild("figure").Add<Figure>("", MonsterClips());
   }
 
   float y = 255;

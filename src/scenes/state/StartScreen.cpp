@@ -35,6 +35,7 @@ void BuildStartScreen(Scene& scene) {
     return Transform::Of({0, 5 * std::sin(1.6f * seconds)});
   });
   loader.progressBar = Bar(root, {0, -603 * stretch}, {560, 52}, "kit/bar-gold");
+  loader.progressBar->node().Hide();
   loader.progressValue = Label(loader.progressBar->node(), "", {0, 1}, {400, 40}, Bold(28));
   loader.version_number = Label(root, "", {0, root.Bottom() + 40}, {400, 30}, Soft(22));
   BuildConsent(scene, loader);
