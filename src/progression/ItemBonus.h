@@ -6,6 +6,8 @@
 enum class ItemColumn { Kind, Minutes, Owned, Count };
 using ItemRow = TableRow<ItemColumn>;
 
+inline constexpr int kInstantGold = 1;
+
 // The boosts that multiply the income, and the items that start them.
 class ItemBonus : public Component {
  public:

@@ -1,7 +1,35 @@
+#include "shop/AdPlacements.h"
 #include "state/PlayerStats.h"
 
-void PlayerStats::WatchAd(int) {}
+void PlayerStats::WatchAd(int adNr) { GetAdReward(adNr); }
 
-void PlayerStats::GetAdReward(int) {}
+void PlayerStats::GetAdReward(int adNr) {
+  switch (adNr) {
+    case ad::kOfflineCash:
+      offlineCashDisplay->Hide();
+      X2OfflineCashDisplay->Show();
+      break;
 
-void PlayerStats::SetNoAdsState() {}
+    case ad::kDemolition:
+      DemolishWatchAd();
+      break;
+
+    case ad::kDailyHero:
+      break;
+
+    case ad::kFreeChest:
+      break;
+
+    case ad::kWheelSpin:
+      break;
+
+    default:
+      break;
+  }
+}
+
+void PlayerStats::SetNoAdsState() {
+  for (const Ref<Node>& mark : videoMarks) {
+    if (mark) mark->SetActive(!gvIsNoAdsActive);
+  }
+}

@@ -214,6 +214,8 @@ class PlayerStats : public Component, public GameState {
   // shop/Attribution.cpp
   void RvFinishEvent(std::string_view ad_type);
   void TutorialFinishEvent(int sessionID);
+  void StartedLteEvent(std::string_view eventName);
+  void FinishedLteEvent(std::string_view eventName);
   void Cave5Dungeon1Event();
   void Cave10Dungeon1Event();
   void Cave5Dungeon2Event();
