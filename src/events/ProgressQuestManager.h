@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "state/Tables.h"
 
-enum class QuestCounter { Quest, MidSummons, TopSummons, Trainings = 5, Skills = 9, Count = 15 };
+enum class QuestCounter { Quest, MidSummons, TopSummons, Chests, Trainings = 5, Skills = 9, Count = 15 };
 enum class EventQuestCounter {
   Quest,
   MidSummons,
@@ -23,7 +23,7 @@ class ProgressQuestManager : public Component {
   static inline TableRow<QuestCounter> gvProgressQuests{};
   static inline TableRow<EventQuestCounter> gvEventProgressQuests{};
   static inline bool isBuyHeroQuest3to6StarActive = false, isBuyHeroQuest5to6StarActive = false,
-                     isSkillQuestActive = false;
+                     isSkillQuestActive = false, isChestOpened = false;
 
   void GetQuestStatus();
 };

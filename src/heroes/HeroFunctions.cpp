@@ -1,3 +1,9 @@
 #include "heroes/HeroFunctions.h"
 
 void HeroFunctions::RebuildInventory() {}
+
+void HeroFunctions::NewPlayersBundleHero() {}
+
+void HeroFunctions::LegendaryBundleHero() {}
+
+void HeroFunctions::EventLegendaryHeroBundle() {}

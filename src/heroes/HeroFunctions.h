@@ -8,5 +8,8 @@ class HeroFunctions : public Component {
   static inline bool gvClaimedDailyHero = false, gvEventClaimedDailyHero = false;
 
   void RebuildInventory();
+  void NewPlayersBundleHero();
+  void LegendaryBundleHero();
+  void EventLegendaryHeroBundle();
   void ClearAreaFarms(int newAreaNr);
 };

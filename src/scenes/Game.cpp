@@ -59,7 +59,11 @@ void StartGame(Platform& platform) {
 
       BuildBoostScreens,
 
-      BuildShopScreens,
+      BuildCards,
+      BuildChestOpening,
+      BuildChestInfo,
+      BuildOfferDialog,
+      BuildShops,
 
       BuildBuildingScreens,
 

@@ -19,7 +19,11 @@ void BuildManagerScreens(Scene& scene);
 
 void BuildBoostScreens(Scene& scene);
 
-void BuildShopScreens(Scene& scene);
+void BuildCards(Scene& scene);
+void BuildChestOpening(Scene& scene);
+void BuildChestInfo(Scene& scene);
+void BuildOfferDialog(Scene& scene);
+void BuildShops(Scene& scene);
 
 void BuildBuildingScreens(Scene& scene);
 

@@ -1,3 +1,4 @@
+#include "progression/ChestManager.h"
 #include "shop/AdPlacements.h"
 #include "state/PlayerStats.h"
 
@@ -10,21 +11,15 @@ void PlayerStats::GetAdReward(int adNr) {
       X2OfflineCashDisplay->Show();
       break;
 
-    case ad::kDemolition:
-      DemolishWatchAd();
-      break;
+    case ad::kDemolition: DemolishWatchAd(); break;
 
-    case ad::kDailyHero:
-      break;
+    case ad::kDailyHero: break;
 
-    case ad::kFreeChest:
-      break;
+    case ad::kFreeChest: The<ChestManager>()->GetVideoChest(); break;
 
-    case ad::kWheelSpin:
-      break;
+    case ad::kWheelSpin: break;
 
-    default:
-      break;
+    default: break;
   }
 }
 

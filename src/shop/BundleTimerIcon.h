@@ -2,8 +2,17 @@
 
 #include "platform/engine/Component.h"
 
-// The new player's offer on the main screen.
+class Text;
+
+// Shows the new player's offer on the main screen: in the main areas, from the tutorial's end to the offer's.
 class BundleTimerIcon : public Component {
  public:
-  static inline bool gvBundleTimerChecked = false;
+  REF(Node, npBundleBtn);
+  REF(Text, npBundleTimerText);
+
+  void ShowOffer();
+
+ private:
+  void OnStart() override { ShowOffer(); }
+  void OnStep() override { ShowOffer(); }
 };

@@ -54,7 +54,6 @@ void PlayerStats::OnStart() {
 }
 
 void PlayerStats::ChangeArea() {
-  BundleTimerIcon::gvBundleTimerChecked = false;
   elevatorController->SetEnabled(false);
   for (Node& transporter : Transporters->Children()) transporter.Hide();
   DemolishSuperCashBtn->Hide();  // Its countdown starts anew for the new area.
@@ -71,6 +70,7 @@ void PlayerStats::ChangeArea() {
   progressQuestManager->GetQuestStatus();
   ItemBonus::gvBoostTextChecked = false;
   SetEventStarterBundle();
+  The<BundleTimerIcon>()->ShowOffer();
 }
 
 void PlayerStats::ShowAreaLevelsAndPrices() {

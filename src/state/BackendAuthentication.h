@@ -14,6 +14,9 @@ class BackendAuthentication : public Component {
   void UploadWhenAhead(std::string_view saveData);
   Routine BackendSaveAfterPurchase();
 
+  // Grants a bundle or a gem pack, and has the save uploaded. In shop/BundleGrants.cpp.
+  void GetPurchasedItem(std::string_view key);
+
  private:
   void SetUserData(std::string_view saveData);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "heroes/TrainingsManager.h"
+#include "progression/Cards.h"
 #include "state/GameState.h"
 
 double Thousands(double factor, int thousands) { return std::pow(1000.0, thousands) * factor; }
@@ -78,10 +79,8 @@ double Formulas::CalculateProportion(double basicValue, int proportionFactor, in
 }
 
 double Formulas::CalculateItemCardProportion(double basicValue, int activeCard, int cardSet) {
-  constexpr double kSteps[] = {0.05, 0.1, 0.25, 0.5, 0.7, 1.0};
   if (activeCard < 1 || activeCard > 6) return 0;
-  const auto& cards = State::gvItemCardsArray[cardSet - 1];
-  return kSteps[activeCard - 1] * ((cards[cards[0]] / 5 + 1) * basicValue);
+  return Card::kSteps[activeCard - 1] * (Card{cardSet, Card::EquippedTier(cardSet)}.Level() * basicValue);
 }
 
 int Formulas::CalculateFarmArea(int farmID) { return (farmID - 1) % kCavesPerArea + 1; }

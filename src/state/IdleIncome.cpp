@@ -3,6 +3,7 @@
 #include "platform/ui/Text.h"
 #include "production/BankAttributes.h"
 #include "production/ElevatorAttributes.h"
+#include "production/FarmHeroDisplay.h"
 #include "progression/ItemBonus.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
@@ -29,6 +30,13 @@ void PlayerStats::SetIdleCash() {
       IsEventArea() ? std::pow(3.0, gvEventBundleFactor) : std::pow(2.0, gvNumberOfResets) * SetIdleCashMultiplier();
   OfArea(gvIdleCashArray) = gvIdleCash = income + Formulas::CalculateProportion(income, gvCastleFactorIdleCash - 1, 5);
   SetIdleCashText();
+}
+
+void PlayerStats::ApplyNewBonuses() {
+  for (int cave = 1; cave <= CavesBought(); ++cave) Cave(cave).Get<FarmHeroDisplay>().UpdateHeroStats();
+  ElevatorAttributes::UpdateTotalTransportation();
+  BankAttributes::UpdateTotalTransportation();
+  GetFarmIdleCash();
 }
 
 int PlayerStats::SetIdleCashMultiplier() { return gvActiveBundles[3] ? 1 : 3; }

@@ -75,6 +75,7 @@ class PlayerStats : public Component, public GameState {
   // state/IdleIncome.cpp
   void GetFarmIdleCash();
   void SetIdleCash();
+  void ApplyNewBonuses();  // After a change to damage, rewards or loads: tells the heroes, and recounts the income.
   static int SetIdleCashMultiplier();
   void SetIdleCashText();
   void ManageOfflineCash();
@@ -223,6 +224,8 @@ class PlayerStats : public Component, public GameState {
   // shop/ShopEntry.cpp
   void OpenShop();
   void SetEventStarterBundle();
+
+  REF(Node, EventStarterBundle);
 
   // shop/TutorialTriggers.cpp
   void ProveMapTutorial();

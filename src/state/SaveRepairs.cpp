@@ -21,6 +21,7 @@ using State = GameState;
 
 // Beyond these the economy's numbers leave the range of a double.
 constexpr int kHighestLevel = 3000, kMostDoublings = 100;
+constexpr int kMostCopies = 1'000'000'000;  // Leaves an int room to count on.
 
 template <class T>
 void Limit(T& value, T lowest, T highest) {
@@ -58,7 +59,11 @@ void LimitNumbers(const SaveData&) {
   LimitAll(State::gvBankLevelArray, 0, kHighestLevel);
   LimitAll(State::gvResearchArray, 0, 5);
   LimitAll(TrainingsManager::gvHeroStageArray, 1, kMostDoublings);
-  for (auto& cards : State::gvItemCardsArray) Limit(cards[0], 0, 6);
+  for (auto& cards : State::gvItemCardsArray) {
+    LimitAll(cards, 0, kMostCopies);
+    Limit(cards[0], 0, 6);
+  }
+  LimitAll(State::gvChestArray, 0, kMostCopies);
   for (int* factor : State::kCastleFactors) Limit(*factor, 1, 21);
   Limit(State::gvNumberOfResets, 0, kMostDoublings);
   Limit(State::gvEventBundleFactor, 0, kMostDoublings);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "progression/Cards.h"
+
+class Image;
+class PlayerStats;
+class Slider;
+class Text;
+
+// The card panel: one set at a time, one card of it in detail, and equipping it.
+class CardManager : public Component {
+ public:
+  // The page, by tier - 1.
+  REFS(Image, CardSlot, Card::kTiers);
+  REFS(Node, EmptySlots, Card::kTiers);
+  REFS(Text, txtBoostSlot, Card::kTiers);
+  REFS(Text, txtLevelSlot, Card::kTiers);
+  REFS(Node, EquipedImgSlot, Card::kTiers);
+  REFS(Node, ButtonEquipSlot, Card::kTiers);
+  REF(Node, selection);  // The frame round the card that is shown in detail.
+  REF(Node, BtnClose);
+  std::function<void(int set)> lightTab;
+
+  // The detail view.
+  REF(Node, ActiveCardView);
+  REF(Node, EmptySlot);
+  REF(Node, equippedSign);
+  REF(Image, activeCardImage);
+  REF(Text, txtName);
+  REF(Text, txtLevel);
+  REF(Text, txtTier);
+  REF(Text, txtBoost);
+  REF(Text, txtDescription);
+  REF(Text, txtStatusProgressBar);
+  REF(Text, txtHint);
+  REF(Slider, ProgressBar);
+
+  void SetCardSet(int set);
+  void SetActiveCard(int tier);  // 0 for none.
+  void ActivateCard(int tier);
+  void EnableCardButton();
+
+ private:
+  void OnEnable() override { SetCardSet(1); }
+  void SetCard(Card card);
+  void ShowDetails(Card card);
+
+  The<PlayerStats> playerStats;
+  int cardSet = 1;
+};
