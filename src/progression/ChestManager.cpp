@@ -7,6 +7,7 @@
 #include "progression/Chests.h"
 #include "shop/AdPlacements.h"
 #include "shop/AudioManager.h"
+#include "shop/effects/Bounce.h"
 #include "state/PlayerStats.h"
 
 namespace {
@@ -49,6 +50,8 @@ void ChestManager::SetChests(int chest) {
     for (const Shelf& shelf : shelves) shelf.shopScroll->ScrollTo(shelf.buttons.back().button->node().Parent());
   }
   playerStats->CheckChestAvailability();
+  NaviIconBounce& shopIcon = *playerStats->shopNaviIconBounce;
+  if (shopIcon.IsLive() && std::ranges::max(GameState::gvChestArray) == 0) shopIcon.SetStartPosition();
 }
 
 void ChestManager::SetAllChests() {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "heroes/HeroFunctions.h"
+#include "platform/engine/Scene.h"
+#include "platform/storage/Localization.h"
 #include "progression/ItemBonus.h"
 #include "state/BackendAuthentication.h"
 #include "state/PlayerStats.h"
@@ -130,6 +132,22 @@ TEST(Shop, TheNewPlayersOfferStaysInTheMainAreasAndLastsOneDay) {
   game->Wait(1);
   game.Tap({"Close", "OpenShop"});
   EXPECT_FALSE(game->CanTap(Select(3)));
+}
+
+TEST(Shop, EveryOfferFitsItsDialogInEveryLanguage) {
+  for (const LanguageInfo& language : kLanguages) {
+    Game game;
+    game.Start(Save().Caves(5));
+    Host().localization->SetLanguage(language.language);
+    game->scene().AnnounceLanguage();
+    for (int n = 1; n <= 24; ++n) {
+      if (n == 20) EnterEvent(game);
+      The<PlayerStats>()->OpenShop();
+      The<Shop>()->SetBundle(n);
+      for (const Player::SeenText& text : game->Texts()) EXPECT_FALSE(text.overflow) << text.text;
+      The<Shop>()->dialog->Hide();
+    }
+  }
 }
 
 }  // namespace
