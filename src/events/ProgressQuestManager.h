@@ -3,7 +3,17 @@
 #include "platform/engine/Component.h"
 #include "state/Tables.h"
 
-enum class QuestCounter { Quest, MidSummons, TopSummons, Chests, Trainings = 5, Skills = 9, Count = 15 };
+enum class QuestCounter {
+  Quest,
+  MidSummons,
+  TopSummons,
+  Chests,
+  Trainings = 5,
+  BoostItems,
+  InstantItems,
+  Skills = 9,
+  Count = 15
+};
 enum class EventQuestCounter {
   Quest,
   MidSummons,
@@ -23,7 +33,8 @@ class ProgressQuestManager : public Component {
   static inline TableRow<QuestCounter> gvProgressQuests{};
   static inline TableRow<EventQuestCounter> gvEventProgressQuests{};
   static inline bool isBuyHeroQuest3to6StarActive = false, isBuyHeroQuest5to6StarActive = false,
-                     isSkillQuestActive = false, isChestOpened = false;
+                     isSkillQuestActive = false, isBoostItemQuestActive = false, isInstantItemQuestActive = false,
+                     isChestOpened = false;
 
   void GetQuestStatus();
 };

@@ -30,6 +30,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::initializer_list
   AddChoice(app, "--videos", options.videos,
             {{"ready", VideoSupply::Ready}, {"none", VideoSupply::None}, {"fail", VideoSupply::Fail}},
             "How the rewarded videos behave");
+  app.add_option("--video-key", options.videoKey, "The application key for the video service");
   app.add_option("--site", options.site, "The web site with the terms of use and the privacy policy");
   for (const ExtraOption& extra : extras) app.add_option(extra.name, extra.value, extra.help);
 
@@ -44,6 +45,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::initializer_list
   if (std::sscanf(screen.c_str(), "%4dx%4d%c", &options.screenWidth, &options.screenHeight, &rest) != 2 ||
       options.screenWidth < 100 || options.screenHeight < 100) {
     throw std::runtime_error("--screen takes a size such as 900x1600");
+  }
+  if (options.videoKey.size() != 9 || options.videoKey.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    throw std::runtime_error("--video-key takes nine lower-case hexadecimal digits");
   }
   return options;
 }

@@ -18,7 +18,8 @@ struct Options {
   std::string backend = "embedded";  // Or "off", or a server's address.
   std::string deviceId;              // Empty: this device's own.
   VideoSupply videos = VideoSupply::Ready;
-  std::string site;  // Where the two legal pages lie. Empty: the copies that come with the game.
+  std::string videoKey = "a4c7e03bf";  // The application key that the video service knows the game by.
+  std::string site;                    // Where the two legal pages lie. Empty: the copies that come with the game.
 
   Vec2 ScreenSize() const { return Vec2(screenWidth, screenHeight); }
 };

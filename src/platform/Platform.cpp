@@ -4,9 +4,11 @@
 
 #include "platform/engine/Fault.h"
 #include "platform/engine/Stage.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Device.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/RemoteBackend.h"
+#include "platform/services/VideoService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Localization.h"
 #include "platform/storage/Preferences.h"
@@ -35,7 +37,10 @@ Platform::Platform(Options chosen, const Clock& clock, uint64_t seed)
       localization(std::make_unique<Localization>(AssetFolder() / "lang", *preferences, device->language)),
       pictures(std::make_unique<Pictures>(AssetFolder() / "art")),
       font(OpenFont(AssetFolder() / "font.ttf")),
-      backend(MakeBackend(options)) {
+      backend(MakeBackend(options)),
+      videos(MakeHouseVideos(options.videos)),
+      adNetwork(std::make_unique<AdNetwork>()),
+      attribution(options.data / "attribution.jsonl") {
   current = this;
 }
 
@@ -55,10 +60,18 @@ Vec2 Platform::CanvasSize() const {
 
 void Platform::Frame() {
   backend->Poll();
+  videos->Poll();
   stage->Frame();
 }
 
-void Platform::SetPaused(bool isPaused) { paused = isPaused; }
+void Platform::SetPaused(bool isPaused) { videos->SetPaused(isPaused); }
+
+void Platform::SendEvent(const std::string& name, const EventValues& values) {
+  attribution.Append(name, values);
+  const UserData byKey(values.begin(), values.end());
+  backend->RecordEvent(name, byKey);
+  reportEvent(name, byKey);
+}
 
 Platform& Host() {
   if (!current) Fail("no run of the game is under way");

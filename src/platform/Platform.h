@@ -10,7 +10,9 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Random.h"
+#include "platform/services/AttributionLog.h"
 
+class AdNetwork;
 class Backend;
 class DataFolder;
 class Device;
@@ -19,6 +21,7 @@ class Localization;
 class Pictures;
 class Preferences;
 class Stage;
+class VideoService;
 
 // All that the game takes from the world outside, for one run. The program or a test hands in what differs.
 class Platform {
@@ -35,6 +38,8 @@ class Platform {
   void Frame();
   // The window was minimised or came back. The game plays on; this is for the services.
   void SetPaused(bool isPaused);
+  // Reports a milestone for attribution; nothing comes back.
+  void SendEvent(const std::string& name, const EventValues& values = {});
 
   const Options options;
   const Clock& clock;
@@ -46,6 +51,9 @@ class Platform {
   const std::unique_ptr<Pictures> pictures;
   const std::unique_ptr<Font> font;
   std::unique_ptr<Backend> backend;
+  std::unique_ptr<VideoService> videos;
+  const std::unique_ptr<AdNetwork> adNetwork;
+  const AttributionLog attribution;
   std::unique_ptr<Speaker> speaker = std::make_unique<Speaker>();
   std::unique_ptr<Stage> stage;
 
@@ -54,7 +62,7 @@ class Platform {
   std::function<void(const std::string& name, const std::map<std::string, std::string>& values)> reportEvent =
       [](const auto&, const auto&) {};  // An attribution event.
   std::function<void()> onButtonClick = [] {};
-  bool paused = false, quitRequested = false;
+  bool quitRequested = false;
 };
 
 // The platform of the run under way.

@@ -57,7 +57,12 @@ void StartGame(Platform& platform) {
 
       BuildManagerScreens,
 
-      BuildBoostScreens,
+      BuildBoosts,
+      BuildItems,
+      BuildVideoBoost,
+      BuildX100Boost,
+      BuildRandomBonus,
+      BuildVideo,
 
       BuildCards,
       BuildChestOpening,

@@ -17,7 +17,12 @@ void BuildMapScreens(Scene& scene);
 
 void BuildManagerScreens(Scene& scene);
 
-void BuildBoostScreens(Scene& scene);
+void BuildBoosts(Scene& scene);
+void BuildItems(Scene& scene);
+void BuildVideoBoost(Scene& scene);
+void BuildX100Boost(Scene& scene);
+void BuildRandomBonus(Scene& scene);
+void BuildVideo(Scene& scene);
 
 void BuildCards(Scene& scene);
 void BuildChestOpening(Scene& scene);

@@ -13,10 +13,7 @@ namespace {
 void GrantSpecialty(Shop::Bundle bundle, PlayerStats& stats) {
   using enum Shop::Bundle;
   switch (bundle) {
-    case DoubleIncome:
-      ItemBonus::gvPremiumDoubleCash = 3;
-      ItemBonus::gvBoostTextChecked = false;
-      [[fallthrough]];
+    case DoubleIncome: ItemBonus::gvPremiumDoubleCash = 3; [[fallthrough]];
     case DoubleIdleIncome: stats.gvActiveBundles[kIncomeSlot] = false; return stats.SetIdleCash();
     case NewPlayerBundle: return The<HeroFunctions>()->NewPlayersBundleHero();
     case LegendaryHeroBundle: return The<HeroFunctions>()->LegendaryBundleHero();

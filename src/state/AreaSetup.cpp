@@ -50,7 +50,6 @@ void PlayerStats::OnStart() {
   ShowAreaIncome();
   CheckChestAvailability();
   if (gvIsCardTutorialDone) RandomBoostTimer::gvIsRandomBoostAvailable = true;
-  if (RandomBoostTimer::gvIsRandomBoostAvailable) The<RandomBoostTimer>()->SetEnabled(true);
 }
 
 void PlayerStats::ChangeArea() {
@@ -68,7 +67,7 @@ void PlayerStats::ChangeArea() {
   farmScroll->ScrollToTop();
   elevatorController->SetEnabled(true);
   progressQuestManager->GetQuestStatus();
-  ItemBonus::gvBoostTextChecked = false;
+  The<ItemBonus>()->MultiplierChange();
   SetEventStarterBundle();
   The<BundleTimerIcon>()->ShowOffer();
 }

@@ -24,8 +24,9 @@ void PlayerStats::SetIdleCash() {
   double income = std::min({gvFarmIdleCash, ElevatorAttributes::gvElevatorTotalTransportation,
                             BankAttributes::gvBankTotalTransportation * gvTransporterNumber}) /
                   10;
-  const int boost = ItemBonus::gvBoostMultiplier;
-  income *= isX100BoostActive ? std::max(boost - 100, 1) : boost;
+  const int boost = std::max(ItemBonus::gvBoostMultiplier - (isX100BoostActive ? 100 : 0), 1);
+  OfArea(ItemBonus::gvIdleCashBoostArray) = boost;
+  income *= boost;
   income *=
       IsEventArea() ? std::pow(3.0, gvEventBundleFactor) : std::pow(2.0, gvNumberOfResets) * SetIdleCashMultiplier();
   OfArea(gvIdleCashArray) = gvIdleCash = income + Formulas::CalculateProportion(income, gvCastleFactorIdleCash - 1, 5);
@@ -96,29 +97,14 @@ void PlayerStats::ManageOfflineCash() {
 
 // The boosts ran on while the game was closed.
 void PlayerStats::ManageItemBonus() {
-  const auto shorten = [this](int& timer, int factorLost = 0) {
-    const bool ends = timer > 0 && timeInSeconds >= timer;
-    timer = static_cast<int>(std::max<int64_t>(timer - timeInSeconds, 0));
-    if (ends && factorLost > 0) {
-      ItemBonus::gvCurrentMultiplierChange -= factorLost;
-      ItemBonus::gvMultiplierChanged = true;
-    }
-  };
-  shorten(ItemBonus::gvAdBoostTimer, 2);
-  int multiplier = 0;
-  for (const auto& [factor, timer] : {std::pair{2, &ItemBonus::gvBoostTimerX2},
-                                      {5, &ItemBonus::gvBoostTimerX5},
-                                      {10, &ItemBonus::gvBoostTimerX10},
-                                      {50, &ItemBonus::gvBoostTimerX50},
-                                      {100, &ItemBonus::gvBoostTimerX100}}) {
-    shorten(*timer, factor);
-    if (*timer > 0) multiplier += factor;
+  const auto shorten = [this](int* timer) { *timer = static_cast<int>(std::max<int64_t>(*timer - timeInSeconds, 0)); };
+  for (const ItemBonus::Boost& boost : ItemBonus::kBoosts) shorten(boost.timer);
+  for (int* timer : {&ItemBonus::gvAdBoostTimer, &ItemBonus::gvEventAdBoostTimer, &ItemBonus::gvX100ResetTimer,
+                     &ItemBonus::gvAdRewardTimer, &ItemBonus::gvEventAdRewardTimer}) {
+    shorten(timer);
   }
-  ItemBonus::gvBoostMultiplier = std::max(multiplier, 1);
-  for (int* timer : {&ItemBonus::gvEventAdBoostTimer, &ItemBonus::gvX100ResetTimer, &ItemBonus::gvAdRewardTimer,
-                     &ItemBonus::gvEventAdRewardTimer}) {
-    shorten(*timer);
-  }
+  ItemBonus::gvBoostMultiplier = ItemBonus::RunningMultiplier(false);  // The time away earns no video boost.
+  The<ItemBonus>()->MultiplierChange();
 }
 
 void PlayerStats::GetOfflineCash() {

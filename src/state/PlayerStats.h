@@ -208,8 +208,14 @@ class PlayerStats : public Component, public GameState {
   // shop/AdRewards.cpp
   void WatchAd(int adNr);
   void GetAdReward(int adNr);
+  void AdRewardReset();
   void SetNoAdsState();
 
+  REF(Node, adLoadingScreen);
+  REF(Node, AdBoostCheckboxes);
+  REF(Button, GetAdRewardBtn);
+  REF(Node, AdRewardTimerObj);
+  REF(Component, AdBoostShining);     // Its pulse.
   std::vector<Ref<Node>> videoMarks;  // On every button that asks for a video; the ad-free state hides them.
 
   // shop/Attribution.cpp

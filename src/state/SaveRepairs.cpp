@@ -67,6 +67,8 @@ void LimitNumbers(const SaveData&) {
   for (int* factor : State::kCastleFactors) Limit(*factor, 1, 21);
   Limit(State::gvNumberOfResets, 0, kMostDoublings);
   Limit(State::gvEventBundleFactor, 0, kMostDoublings);
+  for (int* timer : {&ItemBonus::gvAdBoostTimer, &ItemBonus::gvEventAdBoostTimer}) Limit(*timer, 0, 365 * kDay);
+  Limit(ItemBonus::gvPremiumDoubleCash, 0, kMostDoublings);
   Limit(State::gvEventMilestones, 0, 20);
   Limit(State::gvUnlockedAreas, 0, kMainAreas);
   Limit(State::gvVolumeSounds, 0.f, 1.f);
