@@ -7,4 +7,6 @@ class WheelOfFortune : public Component {
  public:
   static inline int gvSpinsCount = 5;
   static inline bool gvIsDailySpin = false;
+
+  void StartWheelSpin();
 };

@@ -7,3 +7,5 @@ void HeroFunctions::NewPlayersBundleHero() {}
 void HeroFunctions::LegendaryBundleHero() {}
 
 void HeroFunctions::EventLegendaryHeroBundle() {}
+
+void HeroFunctions::DailyFreeHero() {}

@@ -11,5 +11,6 @@ class HeroFunctions : public Component {
   void NewPlayersBundleHero();
   void LegendaryBundleHero();
   void EventLegendaryHeroBundle();
+  void DailyFreeHero();
   void ClearAreaFarms(int newAreaNr);
 };

@@ -10,4 +10,6 @@ using CastleTimerRow = TableRow<CastleTimerColumn>;
 class CastleTimer : public Component {
  public:
   static inline std::array<CastleTimerRow, 13> gvCastleTimerArray = Filled<13>(CastleTimerRow{0, 1});
+
+  void SkipTimer(int roomNr);  // By the number of the room's video.
 };

@@ -42,6 +42,7 @@ void ChestManager::GetVideoChest() {
   // Into the stock first, or the opening would take a free chest that arrived during the video.
   playerStats->AddChests(kCommonChest);
   SetChestOpening(kCommonChest);
+  playerStats->RvFinishEvent("free_Chest");
 }
 
 void ChestManager::SetChests(int chest) {

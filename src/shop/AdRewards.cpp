@@ -1,5 +1,8 @@
+#include "events/WheelOfFortune.h"
+#include "heroes/HeroFunctions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "progression/CastleTimer.h"
 #include "progression/ChestManager.h"
 #include "progression/ItemBonus.h"
 #include "progression/RandomBonus.h"
@@ -28,11 +31,6 @@ void PlayerStats::GetAdReward(int adNr) {
 
     case ad::kX100Boost: The<ItemBonus>()->GetX100Boost(); break;
 
-    case ad::kRandomBonus:
-      The<RandomBonus>()->CollectBonus();
-      RandomBoostTimer::gvIsRandomBoostTimerFinished = false;
-      break;
-
     case ad::kOfflineCash:
       offlineCashDisplay->Hide();
       X2OfflineCashDisplay->Show();
@@ -40,13 +38,25 @@ void PlayerStats::GetAdReward(int adNr) {
 
     case ad::kDemolition: DemolishWatchAd(); break;
 
-    case ad::kDailyHero: break;
+    case ad::kDailyHero:
+      dailyHeroBtn->Hide();
+      The<HeroFunctions>()->DailyFreeHero();
+      break;
 
     case ad::kFreeChest: The<ChestManager>()->GetVideoChest(); break;
 
-    case ad::kWheelSpin: break;
+    case ad::kRandomBonus:
+      The<RandomBonus>()->CollectBonus();
+      RandomBoostTimer::gvIsRandomBoostTimerFinished = false;
+      break;
 
-    default: break;
+    case ad::kWheelSpin:
+      The<WheelOfFortune>()->StartWheelSpin();
+      RvFinishEvent("roulette_Spin");
+      break;
+
+    default:
+      if (adNr >= ad::kFirstCastleRoom && adNr <= ad::kLastCastleRoom) The<CastleTimer>()->SkipTimer(adNr);
   }
 }
 

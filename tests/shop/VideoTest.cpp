@@ -3,8 +3,12 @@
 #include <fstream>
 
 #include "events/EventTimer.h"
+#include "heroes/HeroFunctions.h"
+#include "platform/engine/Stage.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Screen.h"
+#include "production/DemolishTimer.h"
+#include "progression/CastleTimer.h"
 #include "progression/ItemBonus.h"
 #include "shop/VideoScript.h"
 #include "state/PlayerStats.h"
@@ -19,6 +23,82 @@ std::vector<std::string> Lines(const std::filesystem::path& path) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   return lines;
+}
+
+struct Placement {
+  int adNr;
+  std::optional<std::vector<std::string>> reported;  // To the attribution service.
+  std::function<bool(Game&)> isPaid;
+  std::function<void(Game&)> prepare = [](Game&) {};
+};
+
+std::vector<Placement> AllPlacements() {
+  const auto once = [](const char* placement) { return std::vector<std::string>{placement}; };
+  std::vector<Placement> all{
+      {1, once("boost_x2"), [](Game&) { return ItemBonus::gvAdBoostTimer > 0; }},
+      {2, once("boost_x100"), [](Game&) { return ItemBonus::gvBoostTimerX100 > 0; }},
+      {3, once("offlineCash_x2"),
+       [](Game& game) {
+         if (!game->CanTap("GetOfflineCashX2")) return false;
+         game->Tap("GetOfflineCashX2");
+         return true;
+       },
+       [](Game& game) { game.Restart(600); }},
+      {4, once("free_demolishFarm"), [](Game&) { return DemolishTimer::gvDemolishDurationArray[0] == 0; },
+       [](Game& game) { game->Tap("DemolishFarmLock"); }},
+      {18, {}, [](Game&) { return !The<PlayerStats>()->dailyHeroBtn->IsActive(); }},
+      {19, once("free_Chest"), [](Game& game) { return game.IsOpen("ChestOpening"); }},
+      {20, std::vector<std::string>{}, [](Game& game) { return game.Shows("Bonus received!"); },
+       [](Game&) { ScreenNamed("RandomBonus").Show(); }},
+      {21, once("roulette_Spin"), {}, [](Game&) {
+         The<PlayerStats>()->BeginFarmEvent();
+         The<HeroFunctions>()->ClearAreaFarms(6);
+         if (Host().stage->scene().screens.contains("Wheel")) ScreenNamed("Wheel").Show();
+       }}};
+  for (int room = 0; room < 13; ++room) {
+    CastleTimerRow& build = CastleTimer::gvCastleTimerArray[room];
+    all.push_back({5 + room, once("skip_Castleroom"), [&build](Game&) { return build[CastleTimerColumn::End] == 0; },
+                   [&build](Game&) {
+                     build = {Now() + kHour, 2};
+                   }});
+  }
+  return all;
+}
+
+TEST(Video, EveryPlacementPaysForAWholeVideoOrAdFreeAndForNothingElse) {
+  const struct {
+    const char* name;
+    VideoSupply supply;
+    bool adFree, closesEarly, pays;
+  } ways[] = {{"watched", VideoSupply::Ready, false, false, true},
+              {"ad-free", VideoSupply::None, true, false, true},
+              {"closed", VideoSupply::Ready, false, true, false},
+              {"missing", VideoSupply::None, false, false, false},
+              {"failed", VideoSupply::Fail, false, false, false}};
+  for (const Placement& placement : AllPlacements()) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::to_string(placement.adNr) + " " + way.name);
+      Game game;
+      game.options.videos = way.supply;
+      game.Start(Save()
+                     .Caves(4)
+                     .Hero(11, 5, 1)
+                     .Set("Cash", 1e6)
+                     .Set("isChestVideoAvailable", true)
+                     .Set("isNoAdsActive", way.adFree));
+      placement.prepare(game);
+      The<PlayerStats>()->WatchAd(placement.adNr);
+      EXPECT_EQ(game.IsOpen("Video"), way.supply == VideoSupply::Ready);
+      if (way.closesEarly) game->Tap("Close");
+      if (!way.adFree) game->Wait(5.5);
+
+      EXPECT_FALSE(game.IsOpen("Video"));
+      EXPECT_TRUE(!placement.isPaid || placement.isPaid(game) == way.pays);
+      std::vector<std::string> reported;
+      for (auto& event : game->TakeJournal().events) reported.push_back(event.values["placement"]);
+      EXPECT_EQ(reported, way.pays ? placement.reported.value_or(reported) : std::vector<std::string>{});
+    }
+  }
 }
 
 TEST(Video, PaysOnceAtItsEndAndWaitsWhileTheWindowIsAway) {

@@ -1,4 +1,5 @@
 #include "events/EventTimer.h"
+#include "events/WheelOfFortune.h"
 #include "production/FarmLockRewards.h"
 #include "scenes/MainScreen.h"
 #include "scenes/Screens.h"
@@ -8,4 +9,5 @@ void BuildEventScreens(Scene& scene) {
   Node& later = scene.canvas().AddChild("later").Hide();
   later.AddThe<EventTimer>();
   later.AddThe<FarmLockRewards>();
+  later.AddThe<WheelOfFortune>();
 }

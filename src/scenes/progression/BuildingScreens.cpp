@@ -1,5 +1,6 @@
 #include "progression/BuyResearchPoints.h"
 #include "progression/CastleManager.h"
+#include "progression/CastleTimer.h"
 #include "scenes/MainScreen.h"
 #include "scenes/Screens.h"
 #include "state/PlayerStats.h"
@@ -9,5 +10,6 @@ void BuildBuildingScreens(Scene& scene) {
   Node& later = scene.canvas().AddChild("later").Hide();
   later.AddThe<BuyResearchPoints>();
   later.AddThe<CastleManager>();
+  later.AddThe<CastleTimer>();
   stats.castlekeys_text = kit::Label(later, "", {}, {}, {});
 }

@@ -1,0 +1,3 @@
+#include "events/WheelOfFortune.h"
+
+void WheelOfFortune::StartWheelSpin() {}
