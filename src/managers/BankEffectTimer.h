@@ -1,9 +1,14 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "managers/ManagerSkillTimer.h"
 
 // Runs the skill of the bank's manager.
-class BankEffectTimer : public Component {
+class BankEffectTimer : public ManagerSkillTimer {
  public:
-  std::array<bool, 13> bankEffect{};  // By kind.
+  std::array<bool, kManagerKinds + 1> bankEffect{};  // By kind.
+
+  BankEffectTimer() : ManagerSkillTimer(Workplace::kBank) {}
+
+ private:
+  std::span<bool> Flags() override { return bankEffect; }
 };

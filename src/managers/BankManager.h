@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "managers/ManagerOffice.h"
 
 // The bank's managers.
-class BankManager : public Component {
+class BankManager : public ManagerOffice {
  public:
   static inline double newBankManagerCosts = 0;
 
-  void RebuildInventory();
-  void ClearAreaBankManager();
+  BankManager() : ManagerOffice(Workplace::kBank, newBankManagerCosts, "new_bankmanager_costs") {}
+
+  void ClearAreaBankManager() { RebuildInventory(); }
 };

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "managers/ManagerOffice.h"
 
 // The elevator's managers.
-class ElevatorManager : public Component {
+class ElevatorManager : public ManagerOffice {
  public:
   static inline double newElvtrManagerCosts = 0;
 
-  void RebuildInventory();
-  void ClearAreaElvtrManager();
+  ElevatorManager() : ManagerOffice(Workplace::kElevator, newElvtrManagerCosts, "new_elvtrmanager_costs") {}
+
+  void ClearAreaElvtrManager() { RebuildInventory(); }
 };

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "managers/ManagerSkillTimer.h"
 
 // Runs the skill of the elevator's manager.
-class ElvtrEffectTimer : public Component {
+class ElvtrEffectTimer : public ManagerSkillTimer {
  public:
-  std::array<bool, 13> elvtrEffect{};  // By kind.
+  std::array<bool, kManagerKinds + 1> elvtrEffect{};  // By kind.
+
+  ElvtrEffectTimer() : ManagerSkillTimer(Workplace::kElevator) {}
+
+ private:
+  std::span<bool> Flags() override { return elvtrEffect; }
 };

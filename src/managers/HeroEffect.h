@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "managers/HeroEffectTimer.h"
 
-// A cave's skill button.
+// Sits on a cave's stand, and keeps the cave's skill that of the hero who stands there.
 class HeroEffect : public Component {
  public:
-  void CheckHeroSkill();
-  void HideSkill();
+  REF(HeroEffectTimer, heroEffectTimer);
+
+  void CheckHeroSkill() { heroEffectTimer->Check(); }
+  void HideSkill() { heroEffectTimer->Vacate(); }
 };

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "state/Tables.h"
+#include "managers/SkillTimer.h"
 
-// Runs the skill of a cave's hero.
-class HeroEffectTimer : public Component {
+// Runs the skill of a cave's hero. Its object is a child of the cave.
+class HeroEffectTimer : public SkillTimer {
  public:
   std::array<bool, kHeroKinds + 1> effectActive{};  // By hero id.
+
+  HeroEffectTimer();
+  static HeroEffectTimer& OfCave(int number);
+
+ private:
+  Skill FindSkill() const override;
+  std::span<bool> Flags() override { return effectActive; }
+  void OnSkillStarted() override;
 };

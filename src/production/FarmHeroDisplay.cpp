@@ -2,7 +2,6 @@
 
 #include "heroes/HeroAttributes.h"
 #include "managers/HeroEffect.h"
-#include "managers/HeroEffectTimer.h"
 #include "production/CaveLayout.h"
 #include "production/Health.h"
 #include "production/HeroFigure.h"
@@ -31,7 +30,6 @@ void FarmHeroDisplay::ChangeFarmHero(int heroID) {
   ShowFarmHero->Child(StandChild::EmptySign).Hide();
   node().Child(CaveChild::Overlay).Hide();
   UpgradeHero->Show();
-  heroEffectTimerScript->SetEnabled(true);
 }
 
 void FarmHeroDisplay::UnequipFarmHero() {
@@ -39,8 +37,6 @@ void FarmHeroDisplay::UnequipFarmHero() {
   for (int spawn = 0; spawn < EnemySpawns->ChildCount(); ++spawn) Monster(spawn).ClearHero();
   ShowFarmHero->Child(StandChild::EmptySign).Show();
   UpgradeHero->Hide();
-  heroEffectTimerScript->node().Hide();
-  heroEffectTimerScript->SetEnabled(false);
   heroEffect->HideSkill();
 }
 

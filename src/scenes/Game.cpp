@@ -55,7 +55,9 @@ void StartGame(Platform& platform) {
 
       BuildMapScreens,
 
+      BuildCaveSkills,
       BuildManagerScreens,
+      BuildOverview,
 
       BuildBoosts,
       BuildItems,

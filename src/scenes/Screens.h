@@ -15,7 +15,9 @@ void BuildHeroScreens(Scene& scene);
 
 void BuildMapScreens(Scene& scene);
 
+void BuildCaveSkills(Scene& scene);
 void BuildManagerScreens(Scene& scene);
+void BuildOverview(Scene& scene);
 
 void BuildBoosts(Scene& scene);
 void BuildItems(Scene& scene);

@@ -14,6 +14,16 @@ struct TableRow : std::array<int, static_cast<size_t>(Column::Count)> {
   constexpr int operator[](Column column) const { return Cells::operator[](static_cast<size_t>(column)); }
 };
 
+// Descending by one column. It is an exchange sort, on which the order of equal rows in the inventories depends.
+template <class Column>
+void SortArray(std::vector<TableRow<Column>>& table, Column column) {
+  for (auto row = table.begin(); row != table.end(); ++row) {
+    for (auto later = row + 1; later != table.end(); ++later) {
+      if ((*row)[column] < (*later)[column]) std::swap(*row, *later);
+    }
+  }
+}
+
 enum class HeroColumn { Id, Level, Stars, Spare, FarmID, Index, SkillIndex, LevelsToday, Count };
 using HeroRow = TableRow<HeroColumn>;
 using HeroTable = std::vector<HeroRow>;

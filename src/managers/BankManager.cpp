@@ -1,5 +1,0 @@
-#include "managers/BankManager.h"
-
-void BankManager::RebuildInventory() {}
-
-void BankManager::ClearAreaBankManager() {}

@@ -1,5 +1,0 @@
-#include "managers/ElevatorManager.h"
-
-void ElevatorManager::RebuildInventory() {}
-
-void ElevatorManager::ClearAreaElvtrManager() {}

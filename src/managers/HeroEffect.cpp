@@ -1,5 +1,0 @@
-#include "managers/HeroEffect.h"
-
-void HeroEffect::CheckHeroSkill() {}
-
-void HeroEffect::HideSkill() {}

@@ -1,0 +1,58 @@
+#include "managers/SkillTimer.h"
+
+#include "managers/SkillWidgets.h"
+#include "platform/Platform.h"
+#include "state/PlayerStats.h"
+
+bool SkillTimer::Start() {
+  if (phase_ != SkillPhase::Ready) return false;
+  skill_ = FindSkill();  // The castle may have grown since the last check.
+  if (skill_.kind > 0) table_[skill_.timerRow][SkillColumn::EffectEnd] = Now() + skill_.effectDuration;
+  Update();
+  OnSkillStarted();
+  return true;
+}
+
+float SkillTimer::ShareLeft() const {
+  const int whole = phase_ == SkillPhase::Effect ? skill_.effectDuration : skill_.effectDecay;
+  return secondsLeft_ < whole ? static_cast<float>(secondsLeft_) / whole : 1;
+}
+
+void SkillTimer::Adopt(Skill skill) {
+  skill_ = std::move(skill);
+  Update();
+}
+
+void SkillTimer::Update() {
+  phase_ = skill_.kind > 0 ? Advance() : SkillPhase::Vacant;
+  SetRunningKind(phase_ == SkillPhase::Effect ? skill_.kind : 0);
+  node().SetActive(phase_ == SkillPhase::Effect || phase_ == SkillPhase::Cooldown);
+  std::erase_if(widgets_, [](const Ref<SkillWidget>& widget) { return !widget; });
+  for (const Ref<SkillWidget>& widget : widgets_) widget->Show(*this);
+}
+
+SkillPhase SkillTimer::Advance() {
+  SkillTimerRow& row = table_[skill_.timerRow];
+  int &effectEnd = row[SkillColumn::EffectEnd], &cooldownEnd = row[SkillColumn::CooldownEnd];
+  const int now = Now();
+  if (now < effectEnd) {
+    secondsLeft_ = effectEnd - now;
+    return SkillPhase::Effect;
+  }
+  // The cooldown counts from the effect's end, however late that is noticed.
+  if (effectEnd > 0) cooldownEnd = std::exchange(effectEnd, 0) + skill_.effectDecay;
+  if (now < cooldownEnd) {
+    secondsLeft_ = cooldownEnd - now;
+    return SkillPhase::Cooldown;
+  }
+  row = {};
+  return SkillPhase::Ready;
+}
+
+void SkillTimer::SetRunningKind(int kind) {
+  if (std::exchange(runningKind_, kind) == kind) return;
+  std::ranges::fill(Flags(), false);
+  if (kind > 0) Flags()[kind] = true;
+  // A discount may have come or gone. The prices follow a frame later, when an area switch under way is complete.
+  After(0, [] { The<PlayerStats>()->AddCash(0); });
+}

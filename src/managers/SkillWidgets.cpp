@@ -1,0 +1,50 @@
+#include "managers/SkillWidgets.h"
+
+#include "platform/engine/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "shop/AudioManager.h"
+#include "state/Countdown.h"
+
+void SkillWidget::Follow(SkillTimer& timer) {
+  if (timer_) {
+    std::erase_if(timer_->widgets_, [this](const Ref<SkillWidget>& widget) { return widget && &*widget == this; });
+  }
+  timer_ = timer;
+  timer.widgets_.emplace_back(*this);
+  Show(timer);
+}
+
+void SkillWidget::StartEffect() {
+  if (timer_->Start()) The<AudioManager>()->PlaySound(Sound::SkillStarted);
+}
+
+void SkillTimerSlider::Show(const SkillTimer& timer) {
+  constexpr Color kRunning = Color::Hex(0x5fe3f5), kResting = Color::Hex(0x9a7fb0);
+  const bool ready = timer.phase() == SkillPhase::Ready, running = timer.phase() == SkillPhase::Effect;
+  node().SetActive(timer.phase() != SkillPhase::Vacant);
+  button->interactable = ready;
+  icon->SetPicture(timer.skill().icon);
+  icon->grey = !ready && !running;
+  icon->node().alpha = ready ? 1 : running ? 0.55f : 0.3f;
+  SkillShining->SetActive(ready);
+  dial->SetActive(!ready);
+  EffectCountdownDisplay->node().SetActive(!ready);
+  if (aura) aura->SetActive(running);
+  if (ready) return;
+  ring->sector = timer.ShareLeft();
+  ring->tint = running ? kRunning : kResting;
+  EffectCountdownDisplay->Set(countdown::Padded(timer.secondsLeft()));
+}
+
+void SkillBar::Show(const SkillTimer& timer) {
+  const bool running = timer.phase() == SkillPhase::Effect, busy = running || timer.phase() == SkillPhase::Cooldown;
+  node().SetActive(busy);
+  for (const Ref<Node>& other : whileReady) other->SetActive(!busy);
+  if (!busy) return;
+  fill->SetPicture(running ? "kit/bar-green" : "kit/bar-purple");
+  slider->SetValue(running ? timer.ShareLeft() : 1 - timer.ShareLeft());
+  effectTime_text->Set((running ? "Effect: " : "Ready in: ") + countdown::Padded(timer.secondsLeft()));
+}

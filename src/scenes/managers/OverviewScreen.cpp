@@ -1,0 +1,64 @@
+#include "managers/AllHeroesList.h"
+#include "scenes/Screens.h"
+#include "scenes/kit/HeroPictures.h"
+#include "scenes/managers/SkillControls.h"
+
+namespace {
+
+using namespace kit;
+
+constexpr float kRowWidth = kInnerWidth - 12, kPortraitX = -238;
+
+AllHeroesList::Row FillRow(Node& node, int heroId) {
+  AllHeroesList::Row row;
+  node.size = {kRowWidth, 182};
+  node.Add<Image>("kit/row");
+  if (heroId > 0) {
+    HeroFace(node, {kPortraitX, 22}, 116).Show(heroId);
+    Node& badge = Icon(node, "kit/round-red", {kPortraitX - 46, 66}, 42).node().Hide();
+    row.stage_text = Label(badge, "", {0, 1}, {34, 30}, Bold(22));
+    row.damage_text = Label(node, "", {204, 27}, {184, 28}, Plain(21).Right());
+  } else {
+    row.portrait = Icon(node, "", {kPortraitX, 22}, 124);
+  }
+  row.lvl_text = Plate(node, "", {kPortraitX, -60}, {122, 34}, Gold(21));
+  row.name_text = Label(node, "", {66, 60}, {460, 38}, Bold(29).Left());
+  row.farmNumber_text = Label(node, "", {-34, 27}, {260, 28}, Plain(21).Left());
+
+  Node& skill = Box(node, "kit/inset-dark", {66, -33}, {468, 88});
+  row.effect_text = Label(skill, "", {42, 19}, {364, 36}, Soft(22).In({}).Left());
+  row.effectDuration_text = Label(skill, "", {42, -18}, {364, 30}, Soft(21).In(kLime).Left());
+  SkillBar& bar = SkillTimeBar(skill, {42, -18}, {364, 34});
+  row.bar = bar;
+
+  // The icon stays when the button below it has gone.
+  constexpr Vec2 kButtonAt{-190, 0};
+  Image& shine = Icon(skill, "kit/glow", kButtonAt, 124);
+  shine.tint = kGold;
+  Node& start = RoundButton(skill, "StartEffect", "", kButtonAt, Purple, [&bar] { bar.StartEffect(); }).button.node();
+  Icon(start, "icons/play", {28, -24}, 32);
+  row.icon = Icon(skill, "", kButtonAt + Vec2{0, 2}, 50);
+  bar.whileReady = {start, shine.node(), row.effectDuration_text->node()};
+  return row;
+}
+
+void FillVacantRow(Node& node, const std::string& icon, const std::string& place) {
+  node.size = {kRowWidth, 116};
+  node.Add<Image>("kit/row");
+  Icon(Box(node, "kit/slot-empty", {kPortraitX, 2}, {92, 92}), icon, {}, 56).node().alpha = 0.7f;
+  Label(node, place, {66, 22}, {460, 38}, Bold(28).Left()).NameAfter("farmNumber_text");
+  Label(node, Key("managersVacant"), {66, -18}, {460, 32}, Plain(23).Left());
+}
+
+}  // namespace
+
+void BuildOverview(Scene& scene) {
+  const Window window = Popup(scene, "Overview", Key("overviewTitle"), 1240);
+  auto& overview = window.screen.AddThe<AllHeroesList>();
+  Node& well = Box(window.panel, "kit/inset", {0, 48}, {kInnerWidth, 988});
+  overview.heroes = List(well, {}, well.size - Vec2{0, 8}, 1, 8);
+  overview.heroObject = FillRow;
+  overview.vacantObject = FillVacantRow;
+  TextButton(window.panel, "StartAllEffects", Key("overviewStartAll"), {0, window.panel.Bottom() + 104}, {540, 104},
+             Purple, [&overview] { overview.StartAllEffects(); });
+}
