@@ -82,7 +82,9 @@ void BuildInventory(Node& panel, ManagerOffice& office, const Names& names) {
     RoundButton(entry, "Open" + names.sale, "icons/sell", {entry.Right() - 54, 2}, Wood, [&office, position] {
       office.OfferForSale(position);
     }).button.Then(Opens(names.sale));
-    Box(entry, "kit/highlight", {0, 2}, kEntrySize + Vec2{18, 16}).name = "selected";
+    Node& selected = entry.AddChild("selected", {0, 2}, kEntrySize + Vec2{18, 16});
+    selected.Add<Image>("kit/highlight").tint = kLime;
+    Icon(selected, "icons/check", {entry.Left() + 30, 44}, 46);
     return card;
   };
 

@@ -36,16 +36,16 @@ AllHeroesList::Row FillRow(Node& node, int heroId) {
   Image& shine = Icon(skill, "kit/glow", kButtonAt, 124);
   shine.tint = kGold;
   Node& start = RoundButton(skill, "StartEffect", "", kButtonAt, Purple, [&bar] { bar.StartEffect(); }).button.node();
-  Icon(start, "icons/play", {28, -24}, 32);
   row.icon = Icon(skill, "", kButtonAt + Vec2{0, 2}, 50);
-  bar.whileReady = {start, shine.node(), row.effectDuration_text->node()};
+  Node& play = Icon(skill, "icons/play", kButtonAt + Vec2{26, -24}, 34).node();
+  bar.whileReady = {start, play, shine.node(), row.effectDuration_text->node()};
   return row;
 }
 
 void FillVacantRow(Node& node, const std::string& icon, const std::string& place) {
   node.size = {kRowWidth, 116};
   node.Add<Image>("kit/row");
-  Icon(Box(node, "kit/slot-empty", {kPortraitX, 2}, {92, 92}), icon, {}, 56).node().alpha = 0.7f;
+  Icon(Box(node, "kit/slot-empty", {kPortraitX, 2}, {92, 92}), icon, {}, 62);
   Label(node, place, {66, 22}, {460, 38}, Bold(28).Left()).NameAfter("farmNumber_text");
   Label(node, Key("managersVacant"), {66, -18}, {460, 32}, Plain(23).Left());
 }
