@@ -8,10 +8,13 @@ enum class QuestCounter {
   MidSummons,
   TopSummons,
   Chests,
-  Trainings = 5,
+  ResearchPoints,
+  Trainings,
   BoostItems,
   InstantItems,
-  Skills = 9,
+  CastleBuilds,
+  Skills,
+  Researches,
   Count = 15
 };
 enum class EventQuestCounter {
@@ -34,7 +37,8 @@ class ProgressQuestManager : public Component {
   static inline TableRow<EventQuestCounter> gvEventProgressQuests{};
   static inline bool isBuyHeroQuest3to6StarActive = false, isBuyHeroQuest5to6StarActive = false,
                      isSkillQuestActive = false, isBoostItemQuestActive = false, isInstantItemQuestActive = false,
-                     isChestOpened = false;
+                     isChestOpened = false, isBuyResearchPointQuestActive = false, isTrainHeroQuestActive = false,
+                     isCastleQuestActive = false, isResearchQuestActive = false, isWheelOfFortuneQuestActive = false;
 
   void GetQuestStatus();
 };
