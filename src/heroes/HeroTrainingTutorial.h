@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+struct Lesson;
 
-// Leads the player through the first training.
-class HeroTrainingTutorial : public Component {
- public:
+// The training tutorial's own steps: picking a hero from the album.
+struct HeroTrainingTutorial {
   static inline bool gvIsHeroTrainingTutorialDone = false;
+
+  static void AddPickingSteps(Lesson& lesson);
 };

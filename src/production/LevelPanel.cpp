@@ -54,10 +54,8 @@ void LevelPanel::ShowStats() {
   movement_speed.now->Set(SpeedText(now.speed) + "/s");
   movement_speed.gain->Set("+" + SpeedText(next.speed - now.speed) + "/s");
 
-  const int lastRewardLvl = Formulas::GetLastRewardLevel(from);
-  const float stretch = Formulas::GetNextRewardLevel(from) - lastRewardLvl;
-  sliderCurrentLvlBar->SetValue((from - lastRewardLvl) / stretch);
-  sliderNextLvlBar->SetValue((to - lastRewardLvl) / stretch);
+  sliderCurrentLvlBar->SetValue(Formulas::MilestoneShare(from, from));
+  sliderNextLvlBar->SetValue(Formulas::MilestoneShare(from, to));
   level_reward_amount_text->Set(
       "+" + std::to_string(std::max(Formulas::GetUpgradeReward(to, Formulas::GetRewardCount(from)), 10)));
   ShowOwnTexts(levelUp);

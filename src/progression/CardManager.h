@@ -36,6 +36,7 @@ class CardManager : public Component {
   REF(Text, txtHint);
   REF(Slider, ProgressBar);
 
+  int ShownSet() const { return cardSet; }
   void SetCardSet(int set);
   void SetActiveCard(int tier);  // 0 for none.
   void ActivateCard(int tier);

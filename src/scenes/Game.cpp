@@ -51,9 +51,12 @@ void StartGame(Platform& platform) {
       BuildBankPanel,
       BuildCaveInfo,
 
-      BuildHeroScreens,
-
-      BuildMapScreens,
+      BuildSummon,
+      BuildCaveHeroes,
+      BuildHeroUpgrade,
+      BuildAlbum,
+      BuildTraining,
+      BuildMap,
 
       BuildCaveSkills,
       BuildManagerScreens,

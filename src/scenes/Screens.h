@@ -11,9 +11,12 @@ void BuildElevatorPanel(Scene& scene);
 void BuildBankPanel(Scene& scene);
 void BuildCaveInfo(Scene& scene);
 
-void BuildHeroScreens(Scene& scene);
-
-void BuildMapScreens(Scene& scene);
+void BuildSummon(Scene& scene);
+void BuildCaveHeroes(Scene& scene);
+void BuildHeroUpgrade(Scene& scene);
+void BuildAlbum(Scene& scene);
+void BuildTraining(Scene& scene);
+void BuildMap(Scene& scene);
 
 void BuildCaveSkills(Scene& scene);
 void BuildManagerScreens(Scene& scene);

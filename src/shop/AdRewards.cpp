@@ -38,10 +38,7 @@ void PlayerStats::GetAdReward(int adNr) {
 
     case ad::kDemolition: DemolishWatchAd(); break;
 
-    case ad::kDailyHero:
-      dailyHeroBtn->Hide();
-      The<HeroFunctions>()->DailyFreeHero();
-      break;
+    case ad::kDailyHero: The<HeroFunctions>()->DailyFreeHero(); break;
 
     case ad::kFreeChest: The<ChestManager>()->GetVideoChest(); break;
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include <string_view>
 
-// Leads the player to a building of the map.
-class MapTutorial : public Component {
- public:
+// Leads the player to a building of the map that has opened.
+struct MapTutorial {
   static inline bool gvIsCastleTutorialDone = false, gvIsLibraryTutorialDone = false, gvIsResetTutorialDone = false;
+
+  static void StartMapTutorial(std::string_view tutorial);  // "Training", "Castle", "Library" or "Reset".
 };

@@ -1,5 +1,69 @@
+#include "events/ProgressQuestManager.h"
+#include "heroes/HeroTrainingTutorial.h"
+#include "platform/engine/Node.h"
+#include "progression/CardManager.h"
+#include "progression/CastleManager.h"
+#include "progression/RandomBoostTimer.h"
+#include "progression/ResearchManager.h"
+#include "progression/ResetManager.h"
+#include "shop/Guide.h"
+#include "shop/MapTutorial.h"
 #include "state/PlayerStats.h"
 
-void PlayerStats::ProveMapTutorial() {}
+void PlayerStats::ProveMapTutorial() {
+  if (!gvIsTutorialDone) return;
+  const bool knowsTraining = HeroTrainingTutorial::gvIsHeroTrainingTutorialDone;
+  if (gvIsHeroTrainingUnlocked && !knowsTraining) {
+    MapTutorial::StartMapTutorial("Training");
+  } else if (CastleManager::gvIsCastleUnlocked && !MapTutorial::gvIsCastleTutorialDone) {
+    MapTutorial::StartMapTutorial("Castle");
+  } else if (ResearchManager::gvIsLibraryUnlocked && !MapTutorial::gvIsLibraryTutorialDone && knowsTraining) {
+    MapTutorial::StartMapTutorial("Library");
+  } else if (ResetManager::gvIsResetTowerUnlocked && !MapTutorial::gvIsResetTutorialDone) {
+    MapTutorial::StartMapTutorial("Reset");
+  } else if (gvFarmNumberArray[0] >= 9) {
+    StartEventTutorial();
+  }
+}
 
-void PlayerStats::StartEventTutorial() {}
+// A quest may have waited for it, and another tutorial may be due.
+void PlayerStats::OnTutorialFinished() {
+  progressQuestManager->GetQuestStatus();
+  ProveMapTutorial();
+}
+
+void PlayerStats::StartEventTutorial() {
+  if (std::exchange(gvIsEventTutorialDone, true)) return;
+  The<Guide>()->Teach({.name = "Event",
+                       .steps = {{"tutorialEventNews", "Main", "OpenEvent", [] { return Guide::IsOpen("Event"); }},
+                                 {"tutorialEvent", "Event"}},
+                       .needsMap = true});
+}
+
+void PlayerStats::ProveItemsTutorial() {
+  if (gvIsItemsTutorialDone) return;
+  The<Guide>()->Teach({.name = "Items",
+                       .steps = {{"tutorialBoostItems", "Items"}, {"tutorialGoldItems", "Items"}},
+                       .onFinish = [] { gvIsItemsTutorialDone = true; }});
+}
+
+// It is taught with the first card that the player owns.
+void PlayerStats::ActivateCardTutorial() {
+  if (gvIsCardTutorialDone) return;
+  Lesson lesson{.name = "Cards", .onFinish = [] { gvIsCardTutorialDone = true; }};
+  for (int card = 0; card < 24 && lesson.steps.empty(); ++card) {
+    const int set = card / 6 + 1, tier = card % 6 + 1;
+    if (gvItemCardsArray[set - 1][tier] == 0) continue;
+    const auto isEquipped = [set] { return gvItemCardsArray[set - 1][0] > 0; };
+    lesson.steps = {{"tutorialCardSet", "Cards", "SetCardSet:" + std::to_string(set),
+                     [=] { return isEquipped() || The<CardManager>()->ShownSet() == set; }},
+                    {"tutorialCardPick", "Cards", "SetActiveCard:" + std::to_string(tier),
+                     [=] { return isEquipped() || The<CardManager>()->ButtonEquipSlot[tier - 1]->IsShown(); }},
+                    {"tutorialCardEquip", "Cards", "ActivateCard:" + std::to_string(tier), isEquipped}};
+  }
+  lesson.steps.push_back({.words = "tutorialCardDone", .screen = "Cards", .onBegin = [] {
+                            RandomBoostTimer::gvIsRandomBoostAvailable = true;
+                            The<RandomBoostTimer>()->SetEnabled(true);
+                          }});
+  The<Guide>()->Teach(std::move(lesson));
+}

@@ -50,6 +50,7 @@ void PlayerStats::OnStart() {
   ShowAreaIncome();
   CheckChestAvailability();
   if (gvIsCardTutorialDone) RandomBoostTimer::gvIsRandomBoostAvailable = true;
+  ProveMapTutorial();  // One that was cut short by quitting comes again.
 }
 
 void PlayerStats::ChangeArea() {

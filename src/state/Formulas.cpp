@@ -184,6 +184,11 @@ int Formulas::GetLastRewardLevel(int level) {
   return level < 10 ? 0 : level < 25 ? 10 : level < 50 ? 25 : level < 100 ? 50 : level / 100 * 100;
 }
 
+float Formulas::MilestoneShare(int level, int shownLevel) {
+  const int last = GetLastRewardLevel(level);
+  return std::min(1.f, static_cast<float>(shownLevel - last) / (GetNextRewardLevel(level) - last));
+}
+
 int Formulas::GetFarmAreaQuestTargetValue(int farmCount) {
   return farmCount <= 0 ? 1 : std::min(farmCount / 5 * 5 + 5, kCavesPerArea);
 }

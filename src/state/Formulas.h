@@ -37,6 +37,7 @@ struct Formulas {
   static int GetUpgradeReward(int currentLevel, int rewardCount);
   static int GetNextRewardLevel(int level);
   static int GetLastRewardLevel(int level);
+  static float MilestoneShare(int level, int shownLevel);  // Of the way between the milestones round `level`.
 
   static int GetFarmAreaQuestTargetValue(int farmCount);
   static int GetLoginMultipleDaysTargetValue(int value);

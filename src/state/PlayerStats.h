@@ -235,7 +235,10 @@ class PlayerStats : public Component, public GameState {
 
   // shop/TutorialTriggers.cpp
   void ProveMapTutorial();
+  void OnTutorialFinished();
   void StartEventTutorial();
+  void ProveItemsTutorial();
+  void ActivateCardTutorial();
 
  private:
   void OnCreate() override;

@@ -73,4 +73,21 @@ Text& AmountTabs(Node& panel, float y, const std::string& operation, std::functi
   return count;
 }
 
+UpgradeParts UpgradeButton(Node& panel, std::string operation, Action buy) {
+  const PricedButton made = PriceButton(panel, std::move(operation), Key("upgrade"), "icons/gold",
+                                        {0, panel.Bottom() + 106}, {540, 110}, Green, std::move(buy));
+  FollowingSide(made.icon);
+  return {made.button, made.price, Icon(made.button.node(), "kit/badge-up", {-258, 44}, 46).node()};
+}
+
+LevelParts LevelButton(Node& parent, const std::string& screen, Vec2 at, Vec2 size) {
+  const LabelledButton made = TextButton(parent, "Open" + screen, "", at, size, Blue, Opens(screen));
+  Node& button = made.button.node();
+  made.label.node().position.y = -8;
+  Label(button, Key("level"), {0, 22}, {size.x - 18, 26}, Bold(21));
+  Node& sign = Art(button, "kit/badge-up", size / 2 - Vec2{12, 6}).node().Hide();
+  sign.Add<Sway>([](float seconds) { return Transform::Of({0, 3 * std::sin(5 * seconds)}); });
+  return {made.button, made.label, sign};
+}
+
 }  // namespace kit

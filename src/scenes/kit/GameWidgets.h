@@ -32,4 +32,20 @@ MilestoneBox Milestone(Node& panel, float y);
 // The amounts 1, 10, 100 and Max, as buttons "OPERATION:10". Returns the label that says how many Max is.
 Text& AmountTabs(Node& panel, float y, const std::string& operation, std::function<void(std::string)> choose);
 
+// The green button at the foot of a level panel.
+struct UpgradeParts {
+  Button& button;
+  Text& price;
+  Node& sign;
+};
+UpgradeParts UpgradeButton(Node& panel, std::string operation, Action buy);
+
+// The blue button that shows a level and opens its panel.
+struct LevelParts {
+  Button& button;
+  Text& level;
+  Node& sign;
+};
+LevelParts LevelButton(Node& parent, const std::string& screen, Vec2 at, Vec2 size);
+
 }  // namespace kit

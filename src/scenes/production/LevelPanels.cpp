@@ -41,12 +41,10 @@ void FillPanel(const Window& window, LevelPanel& level, const char* building, co
 
   level.max_level_update_text = AmountTabs(panel, panel.Bottom() + 222, "ProveUpdateCosts",
                                            [&level](std::string amount) { level.ProveUpdateCosts(std::move(amount)); });
-  const PricedButton upgrade = PriceButton(panel, operation, Key("upgrade"), "icons/gold", {0, panel.Bottom() + 106},
-                                           {540, 110}, Green, std::move(buy));
-  FollowingSide(upgrade.icon);
+  const UpgradeParts upgrade = UpgradeButton(panel, operation, std::move(buy));
   level.btnUpdate = upgrade.button;
   level.update_costs = upgrade.price;
-  level.overviewUpgrdSign = Icon(upgrade.button.node(), "kit/badge-up", {-258, 44}, 46).node();
+  level.overviewUpgrdSign = upgrade.sign;
 }
 
 }  // namespace

@@ -53,13 +53,10 @@ void BuildBankAndPorters(MainScreen& main, PlayerStats& stats) {
   }
 }
 
-Button& LevelButton(Node& surface, const std::string& screen, float x, Ref<Text>& level, Ref<Node>& sign) {
-  const LabelledButton made = TextButton(surface, "Open" + screen, "", {x, kTopsoil}, {132, 88}, Blue, Opens(screen));
-  made.label.node().position.y = -8;
-  level = made.label;
-  Label(made.button.node(), Key("level"), {0, 22}, {112, 26}, Bold(21));
-  sign = Art(made.button.node(), "kit/badge-up", {54, 38}).node().Hide();
-  sign->Add<Sway>([](float seconds) { return Transform::Of({0, 3 * std::sin(5 * seconds)}); });
+Button& SurfaceLevel(Node& surface, const char* screen, float x, Ref<Text>& level, Ref<Node>& sign) {
+  const LevelParts made = LevelButton(surface, screen, {x, kTopsoil}, {132, 88});
+  level = made.level;
+  sign = made.sign;
   return made.button;
 }
 
@@ -71,8 +68,8 @@ void BuildSurface(MainScreen& main) {
   stats.mainBG = surface.Get<Image>();
   BuildElevatorHead(main, stats);
   BuildBankAndPorters(main, stats);
-  main.elevatorLevel = LevelButton(surface, "Elevator", -324, stats.elevator_level, stats.ElvtrUpgradeSign);
-  main.bankLevel = LevelButton(surface, "Bank", 324, stats.bank_level, stats.BankUpgradeSign);
+  main.elevatorLevel = SurfaceLevel(surface, "Elevator", -324, stats.elevator_level, stats.ElvtrUpgradeSign);
+  main.bankLevel = SurfaceLevel(surface, "Bank", 324, stats.bank_level, stats.BankUpgradeSign);
   main.elevatorManager = surface.AddChild("elevator manager", {-155, kTopsoil}, {190, 92});
   main.bankManager = surface.AddChild("bank manager", {155, kTopsoil}, {190, 92});
 }

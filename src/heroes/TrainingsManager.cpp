@@ -1,0 +1,63 @@
+#include "heroes/TrainingsManager.h"
+
+#include "events/ProgressQuestManager.h"
+#include "heroes/HeroFunctions.h"
+#include "platform/engine/Node.h"
+#include "platform/figures/Figure.h"
+#include "platform/figures/Particles.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shop/AudioManager.h"
+#include "state/GameState.h"
+
+int TrainingsManager::CopiesInInventory(int heroId) {
+  return static_cast<int>(std::ranges::count_if(GameState::gvHeroArray, [=](const HeroRow& hero) {
+    return hero[HeroColumn::Id] == heroId && hero[HeroColumn::FarmID] == 0;
+  }));
+}
+
+void TrainingsManager::OnEnable() {
+  SelectedHeroSlot->Hide();
+  invitation->Show();
+}
+
+void TrainingsManager::SetHeroForTraining(int heroId) {
+  actualHeroId = heroId;
+  const int copies = CopiesInInventory(heroId), needed = CopiesNeeded(heroId);
+  invitation->Hide();
+  SelectedHeroSlot->Show();
+  ActiveHeroImage->SetRig("heroes/" + std::to_string(heroId));
+  ActiveHeroImage->SetTrigger("Victory");
+  txtHeroName->Set(HeroFunctions::gvHeroNamesList[heroId - 1]);
+  txtStage->Set(std::to_string(gvHeroStageArray[heroId - 1]));
+  txtHeroAmount->Set(std::to_string(copies) + " / " + std::to_string(needed));
+  btnMerge->interactable = copies >= needed;
+  for (int slot = 0; slot < std::ssize(heroSlots); ++slot) {
+    heroSlots[slot]->node().SetActive(slot < needed);
+    heroSlots[slot]->SetPicture("faces/" + std::to_string(heroId));
+    heroSlots[slot]->tint = slot < copies ? Color{} : Color::Hex(0x545252, 0.7f);
+  }
+}
+
+// One of the copies stays, and so do those in caves; all start again at level 1.
+void TrainingsManager::MergeHeroes() {
+  int toConsume = CopiesNeeded(actualHeroId) - 1;
+  if (CopiesInInventory(actualHeroId) <= toConsume) return;
+  for (HeroRow& hero : GameState::gvHeroArray) {
+    if (hero[HeroColumn::Id] != actualHeroId) continue;
+    if (hero[HeroColumn::FarmID] == 0 && toConsume-- > 0) {
+      hero[HeroColumn::Id] = 0;
+    } else {
+      hero[HeroColumn::Level] = 1;
+    }
+  }
+  ++gvHeroStageArray[actualHeroId - 1];
+  The<HeroFunctions>()->ResetNewHeroValues();
+  The<HeroFunctions>()->ResortHeroArray();
+  SetHeroForTraining(actualHeroId);
+  mergeEffect->Play();
+  The<AudioManager>()->PlaySound(Sound::Fanfare);
+  ++ProgressQuestManager::gvProgressQuests[QuestCounter::Trainings];
+  The<ProgressQuestManager>()->GetQuestStatus();
+}
