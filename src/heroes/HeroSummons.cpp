@@ -48,8 +48,7 @@ void HeroFunctions::NewHero(Tier tier) {
 }
 
 void HeroFunctions::DailyFreeHero() {
-  if (show->IsRunning() || std::exchange(State::BySide(gvClaimedDailyHero, gvEventClaimedDailyHero), true)) return;
-  playerStats->dailyHeroBtn->Hide();
+  if (show->IsRunning() || State::BySide(gvClaimedDailyHero, gvEventClaimedDailyHero)) return;
   playerStats->RvFinishEvent(State::IsEventArea() ? "daily_eventhero" : "daily_hero");
   Run(ShowHero({kMid, true}));
 }
@@ -65,8 +64,11 @@ Routine HeroFunctions::ShowHero(Draw draw) {
 void HeroFunctions::FinishDraw() {
   if (!waitingDraw) return;
   const Draw draw = *std::exchange(waitingDraw, std::nullopt);
-  if (draw.tier != kLow) {
-    if (!draw.isFree) playerStats->AddSuperCash(-kTiers[draw.tier].gems);
+  if (draw.isFree) {
+    State::BySide(gvClaimedDailyHero, gvEventClaimedDailyHero) = true;
+    playerStats->dailyHeroBtn->Hide();
+  } else if (draw.tier != kLow) {
+    playerStats->AddSuperCash(-kTiers[draw.tier].gems);
   } else if (State::IsEventArea()) {
     --State::gvFreeEventHeroes;
     playerStats->UpdateBtnStateNewLowHero();

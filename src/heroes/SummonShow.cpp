@@ -20,6 +20,7 @@ void SummonShow::OnEnable() {
 bool SummonShow::IsRunning() const { return LockedScreen->IsActive() || HeroX9Display->IsActive(); }
 
 void SummonShow::SpinUp() {
+  node().Show();  // An event's end may have closed the screen while the daily hero's video ran.
   buttons->Hide();
   LockedScreen->Show();
   heroPoolRotation->fastRotation = true;
