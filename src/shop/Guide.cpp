@@ -92,7 +92,10 @@ void Guide::Show(const Lesson::Step& step) {
   Say(isLost ? "" : isAstray ? "tutorialClose" : step.words);
   next->node().SetActive(hasOwnButton).name = step.button;
   next_text->Set(Key(step.onNext ? step.words + "Button" : "tutorialNext"));
-  PointAt(button ? button : step.subject && !isAstray ? &step.subject() : nullptr, button || hasOwnButton);
+  PointAt(button                      ? button
+          : step.subject && !isAstray ? &step.subject()
+                                      : nullptr,
+          (button || hasOwnButton) && step.dimsTheRest);
 }
 
 // New words make the bubble pop open anew.
@@ -123,5 +126,5 @@ void Guide::PointAt(Node* target, bool dimTheRest) {
   // He stands at the bottom, unless that is where he points.
   const float half = speaker->size.y / 2;
   const bool isInTheWay = target && hole.min.y < all.min.y + 2 * half + 20;
-  speaker->position.y = isInTheWay ? std::min(hole.max.y + 150 + half, all.max.y - half) : all.min.y + half + 10;
+  speaker->position.y = isInTheWay ? all.max.y - half : all.min.y + half + 10;
 }

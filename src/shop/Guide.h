@@ -21,6 +21,7 @@ struct Lesson {
     std::function<Node&()> subject = {};  // What to point at, if not the button.
     Action onBegin = {};
     Action onNext = {};  // What the guide's own button does besides; the button then has the name in `button`.
+    bool dimsTheRest = true;
   };
 
   std::string name;

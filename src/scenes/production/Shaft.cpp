@@ -31,7 +31,7 @@ void BuildHeroStand(Node& cave, FarmHeroDisplay& display) {
   Node& stand = cave.AddChild("stand", {-130, -84});
   display.ShowFarmHero = stand;
   display.heroEffect = stand.Add<HeroEffect>();
-  Touchable(stand, "OpenCaveHeroes", {8, 86}, {180, 190});
+  Touchable(stand, "OpenCaveHeroes", {24, 86}, {216, 190});
   Node& sign = Art(stand, "world/props/sign", {30, 68}).node();
   Icon(Icon(sign, "kit/round-green", {-52, 11}, 54).node(), "icons/plus", {0, 1}, 32);
   Label(sign, Key("caveAddHero"), {31, 13}, {106, 60}, Bold(34)).node().rotation = 2;

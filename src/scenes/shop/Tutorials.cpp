@@ -29,14 +29,14 @@ void BuildGuide(Scene& scene) {
 
   Node& speaker = overlay.AddChild("speaker", {}, {800, 330}).Hide();
   guide.speaker = speaker;
-  Node& bubble = Box(speaker, "kit/bubble", {122, 50}, {530, 220});
+  Node& bubble = Box(speaker, "kit/bubble", {126, 62}, {524, 200});
   bubble.Add<ScaleEffect>(kDeltaTime);
-  Art(bubble, "kit/bubble-tail", {-200, bubble.Bottom() - 10});
-  guide.tutorial_text = Label(bubble, "", {0, 10}, {484, 164}, Plain(31));
-  Node& foreman = speaker.AddChild("foreman", {-284, speaker.Bottom() + 4});
+  Art(bubble, "kit/bubble-tail", {bubble.Left() - 8, -24}).node().rotation = -90;
+  guide.tutorial_text = Label(bubble, "", {0, 8}, {484, 156}, Plain(30));
+  Node& foreman = speaker.AddChild("foreman", {-292, speaker.Bottom() + 4});
   foreman.scale = {0.82f, 0.82f};
   foreman.Add<Figure>("guide/guide", kTalking);
-  const LabelledButton next = TextButton(speaker, "Next", "", {222, -92}, {290, 92}, Green, [&guide] { guide.Next(); });
+  const LabelledButton next = TextButton(speaker, "Next", "", {228, -74}, {290, 92}, Green, [&guide] { guide.Next(); });
   guide.next = next.button;
   guide.next_text = next.label;
   guide.pointer = Pointer(overlay, {});
