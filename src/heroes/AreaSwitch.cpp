@@ -13,8 +13,8 @@ void HeroFunctions::ClearAreaFarms(int newAreaNr) {
     stats.GetOfflineCash();
     StopRoutines();
     FinishDraw();
-    for (const char* screen :
-         {"Summon", "CaveHeroes", "SellHero", "HeroUpgrade", "HeroView", "Album", "CaveInfo", "Elevator", "Bank"}) {
+    for (const char* screen : {"Summon", "CaveHeroes", "SellHero", "HeroUpgrade", "HeroView", "Album", "CaveInfo",
+                               "Elevator", "Bank", "Training", "Map"}) {
       ScreenNamed(screen).Hide();
     }
     for (int cave = 1; cave <= GameState::CavesBought(); ++cave) stats.Cave(cave).Get<FarmHeroDisplay>().ClearFarm();

@@ -99,6 +99,7 @@ void HeroAttributes::ShowHeroStats() {
 }
 
 void HeroAttributes::UpgradeHeroLvl() {
+  ProveUpgradeCosts(upgradeLvlTxt);
   if (levelUp == 0 || State::Gold() < heroUpgradeCosts) return;
   HeroRow& hero = HeroIn(gvHeroUpgrdFarmID);
   const int gems = GemsFor(hero, MilestoneGems(hero[HeroColumn::Level], levelUp));

@@ -50,6 +50,7 @@ class HeroAttributes : public Component {
  private:
   void OnEnable() override { SetHeroForUpgrade(); }
   void OnDisable() override;
+  void OnStep() override { ProveUpgradeCosts(upgradeLvlTxt); }  // A skill's discount may have run out.
   void SetHeroForUpgrade();
   void ShowHeroStats();
   void CountLevels(HeroRow& hero);

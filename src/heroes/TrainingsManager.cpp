@@ -33,10 +33,23 @@ void TrainingsManager::SetHeroForTraining(int heroId) {
   txtStage->Set(std::to_string(gvHeroStageArray[heroId - 1]));
   txtHeroAmount->Set(std::to_string(copies) + " / " + std::to_string(needed));
   btnMerge->interactable = copies >= needed;
+  ShowSlots(copies, needed);
+}
+
+// As many as are needed, centred in one row or two.
+void TrainingsManager::ShowSlots(int copies, int needed) {
+  const int rows = needed > 5 ? 2 : 1, abreast = (needed + rows - 1) / rows;
+  const float scale = needed == 3 ? 1.55f : needed == 4 ? 1.25f : 1;
   for (int slot = 0; slot < std::ssize(heroSlots); ++slot) {
-    heroSlots[slot]->node().SetActive(slot < needed);
-    heroSlots[slot]->SetPicture("faces/" + std::to_string(heroId));
-    heroSlots[slot]->tint = slot < copies ? Color{} : Color::Hex(0x545252, 0.7f);
+    Image& face = *heroSlots[slot];
+    Node& frame = face.node().Parent().SetActive(slot < needed);
+    const int row = slot / abreast, inRow = std::min(abreast, needed - row * abreast);
+    frame.position = Vec2{slot % abreast - (inRow - 1) / 2.f, (rows - 1) / 2.f - row} * (122 * scale);
+    frame.scale = {scale, scale};
+    frame.Get<Image>().SetPicture(slot < copies ? "kit/slot-" + std::to_string(StarsOfHero(actualHeroId))
+                                                : "kit/slot-empty");
+    face.SetPicture("faces/" + std::to_string(actualHeroId));
+    face.tint = slot < copies ? Color{} : Color::Hex(0x545252, 0.7f);
   }
 }
 

@@ -14,7 +14,7 @@ class TrainingsManager : public Component {
  public:
   static inline std::array<int, kHeroKinds> gvHeroStageArray = Filled<kHeroKinds>(1);
 
-  REFS(Image, heroSlots, 10);
+  REFS(Image, heroSlots, 10);   // The faces; each one's parent is its frame.
   REF(Node, SelectedHeroSlot);  // All that shows once a hero is chosen.
   REF(Node, invitation);
   REF(Figure, ActiveHeroImage);
@@ -33,6 +33,7 @@ class TrainingsManager : public Component {
 
  private:
   void OnEnable() override;
+  void ShowSlots(int copies, int needed);
 
   int actualHeroId = 1;
 };

@@ -3,6 +3,7 @@
 #include "events/EventTimer.h"
 #include "platform/Platform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/AudioManager.h"
 #include "state/Formulas.h"
@@ -16,6 +17,11 @@ double MapManager::AreaCosts(int area) {
 
 void MapManager::SetAreaStates() {
   for (int area = 1; area <= kMainAreas; ++area) ProveLockedAreaState(area);
+  UpdateBuyButtons();
+}
+
+void MapManager::UpdateBuyButtons() {
+  for (int area = 1; area <= kMainAreas; ++area) BtnBuyArea[area - 1]->interactable = AreaCosts(area) <= State::gvCash;
 }
 
 void MapManager::ProveLockedAreaState(int area) {
@@ -25,7 +31,7 @@ void MapManager::ProveLockedAreaState(int area) {
   DLShining[i]->SetActive(isOpen);
   HereSign[i]->SetActive(isHere);
   LockedViewArea[i]->SetActive(!isOpen);
-  BtnBuyArea[i]->interactable = AreaCosts(area) <= State::gvCash;
+  AreaBanner[i]->SetPicture(isOpen ? "kit/button-red" : "kit/button-plum");
   CashViewArea[i]->SetActive(isOpen && !isHere);
   CashTxtArea[i]->Set(Formulas::FormatNumbers(SetAreaOfflineCash(area)));
   EventSite[i]->interactable = area == EventTimer::gvNextEventNr && State::gvFarmNumberArray[0] >= 9;
@@ -42,7 +48,7 @@ void MapManager::UnlockArea(int area) {
   if (State::gvUnlockStateArea[area - 1] || State::gvCash < AreaCosts(area)) return;
   State::gvUnlockStateArea[area - 1] = true;
   State::gvUnlockedAreas = std::max(State::gvUnlockedAreas, area);
-  State::gvCash -= AreaCosts(area);
+  State::gvCash -= AreaCosts(area);  // The main gold, whichever side is on screen.
   playerStats->AddCash(0);
   playerStats->CheckAchievmentStates();
   SetAreaStates();

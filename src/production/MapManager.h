@@ -4,6 +4,7 @@
 #include "state/Tables.h"
 
 class Button;
+class Image;
 class PlayerStats;
 class Text;
 
@@ -14,6 +15,7 @@ class MapManager : public Component {
   REFS(Node, LockedViewArea, kMainAreas);
   REFS(Button, BtnBuyArea, kMainAreas);
   REFS(Node, CashViewArea, kMainAreas);
+  REFS(Image, AreaBanner, kMainAreas);
   REFS(Node, DLShining, kMainAreas);
   REFS(Node, HereSign, kMainAreas);
   REFS(Button, EventSite, kMainAreas);
@@ -26,9 +28,10 @@ class MapManager : public Component {
 
  private:
   void OnEnable() override { SetAreaStates(); }
-  void OnStep() override { SetAreaStates(); }
+  void OnStep() override { UpdateBuyButtons(); }  // The gold keeps coming in under the map.
   void SetAreaStates();
   void ProveLockedAreaState(int area);
+  void UpdateBuyButtons();
   static double SetAreaOfflineCash(int area);
 
   The<PlayerStats> playerStats;

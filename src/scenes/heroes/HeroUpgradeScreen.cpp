@@ -21,8 +21,9 @@ void BuildBanner(Node& panel, HeroAttributes& hero) {
   portrait.HeroNameTxt = Label(banner, "", {30, 74}, {220, 48}, Bold(38).Left());
   Stars& stars = StarRow(banner, {220, 74}, 30);
   portrait.showStars = [&stars](int count) { stars.Show(count); };
-  portrait.effect_text =
-      Label(Box(banner, "kit/inset-dark", {110, -28}, {384, 124}), "", {}, {352, 104}, Soft(24).In({}));
+  Node& skill = Box(banner, "kit/inset-dark", {110, -28}, {384, 124});
+  Icon(Icon(skill, "kit/round-purple", {-142, 0}, 76).node(), "icons/bolt", {0, 2}, 46);
+  portrait.effect_text = Label(skill, "", {44, 0}, {272, 104}, Soft(26).In({}).Left());
   hero.stage_text = StageBadge(banner, {-284, 76});
 
   const Vec2 pager{0, panel.Top() - 338};

@@ -4,7 +4,28 @@
 #include "scenes/Screens.h"
 #include "scenes/heroes/HeroWidgets.h"
 
+namespace {
+
 using namespace kit;
+
+// Until a hero is chosen, an example shows what a merge does.
+Node& BuildInvitation(Node& panel) {
+  constexpr int kExampleHero = 11;
+  Node& invitation = panel.AddChild("invitation");
+  Icon(invitation, "icons/training", {0, 250}, 130);
+  Node& example = invitation.AddChild("example", {0, -164});
+  for (const float x : {-244.f, -134.f, -24.f}) HeroFace(example, {x, 0}, 104).Show(kExampleHero);
+  Art(example, "kit/arrow-right", {66, 0});
+  Rays(example, {196, 0}, 240, kPaper);
+  HeroFace(example, {196, 0}, 164).Show(kExampleHero);
+  Node& gain = Box(example, "kit/plate", {196, 106}, {132, 52});
+  Icon(gain, "icons/sword", {-32, 0}, 40);
+  Label(gain, "x2", {24, 0}, {60, 44}, Gold(34));
+  TextButton(invitation, "OpenAlbum", Key("albumPick"), {0, -400}, {kInnerWidth, 108}, Blue, Opens("Album"));
+  return invitation;
+}
+
+}  // namespace
 
 void BuildTraining(Scene& scene) {
   const Window window = Popup(scene, "Training", Key("mapBarrack"), 1040);
@@ -14,11 +35,7 @@ void BuildTraining(Scene& scene) {
   Label(panel, Key("trainingAbout"), {0, 84}, {kInnerWidth, 92}, Plain(25));
   Node& copies = Box(panel, "kit/inset", {0, -144}, {kInnerWidth, 340});
   Label(copies, Key("trainingCopies"), {-110, 136}, {370, 40}, Plain(28).Left());
-  TextButton(panel, "OpenAlbum", Key("trainingChoose"), {-161, -400}, {310, 108}, Blue, Opens("Album"));
-
-  training.invitation = panel.AddChild("invitation");
-  Icon(*training.invitation, "icons/training", {0, 250}, 130);
-  Label(*training.invitation, Key("albumPick"), {161, -396}, {290, 90}, Plain(26));
+  training.invitation = BuildInvitation(panel);
 
   Node& chosen = panel.AddChild("chosen");
   training.SelectedHeroSlot = chosen;
@@ -30,11 +47,9 @@ void BuildTraining(Scene& scene) {
   Label(Box(chosen, "kit/plate", {200, 172}, {200, 48}), Key("trainingStage"), {-24, 0}, {130, 40}, Bold(26));
   training.txtStage = StageBadge(chosen, {274, 174}, 60);
   training.txtHeroAmount = Label(chosen, "", {200, -8}, {190, 44}, Bold(34).Right());
-  for (int slot = 0; slot < std::ssize(training.heroSlots); ++slot) {
-    const Vec2 at{(slot % 5 - 2) * 122.f, 48 - slot / 5 * 128.f};
-    Box(copies, "kit/slot-empty", at, {114, 114});
-    training.heroSlots[slot] = Icon(chosen, "", at + copies.position, 100);
-  }
+  Node& slots = chosen.AddChild("slots", {0, -168});
+  for (Ref<Image>& face : training.heroSlots) face = Icon(Box(slots, "", {}, {114, 114}), "", {0, 1}, 98);
+  TextButton(chosen, "OpenAlbum", Key("trainingChoose"), {-161, -400}, {310, 108}, Blue, Opens("Album"));
   training.btnMerge =
       TextButton(chosen, "MergeHeroes", Key("trainingMerge"), {161, -400}, {310, 108}, Green, [&training] {
         training.MergeHeroes();
