@@ -62,6 +62,6 @@ void Reward::Grant() const {
     case kItem:
       for (int given = 0; given < amount; ++given) The<InventoryItems>()->GetNewItem(which);
       return audio.PlaySound(IsInstantGold(which) ? Sound::ShopItem : Sound::RewardItem);
-    case kHero: return;
+    case kHero: return The<HeroFunctions>()->GetEventRewardHero(which);
   }
 }

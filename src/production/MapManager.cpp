@@ -1,6 +1,5 @@
 #include "production/MapManager.h"
 
-#include "events/EventTimer.h"
 #include "platform/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,7 +33,6 @@ void MapManager::ProveLockedAreaState(int area) {
   AreaBanner[i]->SetPicture(isOpen ? "kit/button-red" : "kit/button-plum");
   CashViewArea[i]->SetActive(isOpen && !isHere);
   CashTxtArea[i]->Set(Formulas::FormatNumbers(SetAreaOfflineCash(area)));
-  EventSite[i]->interactable = area == EventTimer::gvNextEventNr && State::gvFarmNumberArray[0] >= 9;
 }
 
 double MapManager::SetAreaOfflineCash(int area) {

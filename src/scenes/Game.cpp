@@ -77,7 +77,12 @@ void StartGame(Platform& platform) {
 
       BuildBuildingScreens,
 
-      BuildEventScreens,
+      BuildEvent,
+      BuildEventRewards,
+      BuildExitEvent,
+      BuildWheel,
+      BuildLockRewards,
+      BuildRating,
 
       BuildQuestScreens,
 

@@ -37,7 +37,12 @@ void BuildShops(Scene& scene);
 
 void BuildBuildingScreens(Scene& scene);
 
-void BuildEventScreens(Scene& scene);
+void BuildEvent(Scene& scene);
+void BuildEventRewards(Scene& scene);
+void BuildExitEvent(Scene& scene);
+void BuildWheel(Scene& scene);
+void BuildLockRewards(Scene& scene);
+void BuildRating(Scene& scene);
 
 void BuildQuestScreens(Scene& scene);
 

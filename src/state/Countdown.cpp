@@ -20,4 +20,9 @@ std::string Padded(int seconds) {
   return (seconds >= kMinute ? PaddedUnit(seconds / kMinute, "m") : "") + PaddedUnit(seconds % kMinute, "s");
 }
 
+std::string Long(int seconds) {
+  if (seconds >= kDay) return Unit(seconds / kDay, "d") + Unit(seconds % kDay / kHour, "h");
+  return seconds == kHour ? "1h0m" : Short(seconds);
+}
+
 }  // namespace countdown
