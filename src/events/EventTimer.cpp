@@ -56,7 +56,6 @@ void EventTimer::ShowStatus() {
   buttonCountdown->node().SetActive(IsUnlocked() && (gvEventIsActive || isWaiting));
   eventRewardsClaimSign->SetActive(IsOver());
   actualEventTimeLeft->Set(timeLeft);
-  rewardsEventTimeLeft->Set(timeLeft);
   SetMapEventButtonActive(gvEventIsActive ? left : isWaiting ? nextIn : word);
 
   const std::string number = std::to_string(gvNextEventNr);
@@ -66,6 +65,7 @@ void EventTimer::ShowStatus() {
   BigEventOVRewards->SetActive(gvBigEvent);
   ShortEventOVRewards->SetActive(!gvBigEvent);
   overviewCountdown->Set(gvEventIsActive ? timeLeft : isWaiting ? nextIn : Tr("now"));
+  rewardsEventTimeLeft->Set(IsOver() ? "" : overviewCountdown->text());
   eventOverviewBtn->interactable = CanEnter();
   eventOverviewBtnTxt->Set(IsJoined()     ? Tr("letsGo")
                            : IsUnlocked() ? Tr("eventStart")
