@@ -75,7 +75,9 @@ void StartGame(Platform& platform) {
       BuildOfferDialog,
       BuildShops,
 
-      BuildBuildingScreens,
+      BuildLibrary,
+      BuildResetTower,
+      BuildCastle,
 
       BuildEvent,
       BuildEventRewards,

@@ -35,7 +35,9 @@ void BuildChestInfo(Scene& scene);
 void BuildOfferDialog(Scene& scene);
 void BuildShops(Scene& scene);
 
-void BuildBuildingScreens(Scene& scene);
+void BuildLibrary(Scene& scene);
+void BuildResetTower(Scene& scene);
+void BuildCastle(Scene& scene);
 
 void BuildEvent(Scene& scene);
 void BuildEventRewards(Scene& scene);

@@ -38,6 +38,11 @@ void PlayerStats::AddCash(double value) {
   progressQuestManager->GetQuestStatus();
 }
 
+void PlayerStats::PayMainGold(double price) {
+  gvCash -= price;
+  AddCash(0);
+}
+
 void PlayerStats::AddSuperCash(double value, bool isShopActive) {
   (isShopActive ? gvSuperCash : Gems()) += value;
   if (isShopActive) gems_text->Set(Formulas::FormatNumbers(gvSuperCash));
@@ -53,8 +58,7 @@ void PlayerStats::AddSuperCash(double value, bool isShopActive) {
 void PlayerStats::AddCastleKeys(int value) {
   gvCastleKeys += value;
   castlekeys_text->Set(std::to_string(gvCastleKeys));
-  if (value > 0) CheckCastleRoomStates();
-  if (CastleManager::gvCastleUpgrade) CastleActionSign->Show();
+  CheckCastleRoomStates();
 }
 
 void PlayerStats::AddHeroTickets(int value) {

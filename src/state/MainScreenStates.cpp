@@ -12,6 +12,7 @@
 #include "production/CaveLayout.h"
 #include "production/ElevatorAttributes.h"
 #include "progression/CastleManager.h"
+#include "progression/CastleRooms.h"
 #include "progression/ChestTimer.h"
 #include "progression/ItemBonus.h"
 #include "progression/ResearchManager.h"
@@ -153,11 +154,9 @@ void PlayerStats::CheckChestAvailability() {
 }
 
 void PlayerStats::CheckCastleRoomStates() {
-  CastleManager::gvCastleUpgrade = false;
-  for (const char* room : {"TreasureRoom", "Kitchen", "Library", "Bathroom", "Prison", "Smith", "Alchemy", "MagicRoom",
-                           "WineCellar", "DiningHall", "Dormitory", "ArmsChamber", "TrainingRoom"}) {
-    The<CastleManager>()->isCastleRoomReadyForUpgrade(room);
-  }
+  CastleManager::gvCastleUpgrade = std::ranges::any_of(kCastleRooms, &CastleRoom::IsAffordable);
+  CastleActionSign->SetActive(CastleManager::gvCastleUpgrade && CastleManager::gvIsCastleUnlocked);
+  The<CastleManager>()->CastleEnabled();
 }
 
 void PlayerStats::ProveHeroTrainingUnlocked() { LockedBarrack->SetActive(!gvIsHeroTrainingUnlocked); }
@@ -180,7 +179,7 @@ void PlayerStats::SetLibraryUnlocked() {
 }
 
 void PlayerStats::SetResetTowerUnlocked() {
-  if (gvGoldCount < Thousands(20, 5) || std::exchange(ResetManager::gvIsResetTowerUnlocked, true)) return;
+  if (gvGoldCount < ResetManager::kUnlockGold || std::exchange(ResetManager::gvIsResetTowerUnlocked, true)) return;
   ProveResetTowerUnlocked();
   ProveMapTutorial();
 }

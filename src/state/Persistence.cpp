@@ -4,6 +4,7 @@
 #include "platform/engine/Restartable.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
+#include "progression/ResetManager.h"
 #include "shop/BundleTimer.h"
 #include "state/BackendAuthentication.h"
 #include "state/Formulas.h"
@@ -72,6 +73,7 @@ void PlayerStats::OnCreate() {
   SetCastleUnlocked();
   ProveCastleUnlocked();
   ProveLibraryUnlocked();
+  ResetManager::gvIsResetTowerUnlocked = gvGoldCount >= ResetManager::kUnlockGold;  // The record does not carry it.
   ProveResetTowerUnlocked();
 }
 

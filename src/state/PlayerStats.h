@@ -50,6 +50,7 @@ class PlayerStats : public Component, public GameState {
   // state/Currencies.cpp. A payment is a negative amount.
   void AddCash(double value);
   void AddSuperCash(double value, bool isShopActive = false);  // The shop's gems are the main ones in every area.
+  void PayMainGold(double price);                              // Whatever the area.
   void AddCastleKeys(int value);
   void AddHeroTickets(int value);
   void AddEventpoints(int value);

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/storage/Preferences.h"
 #include "production/DemolishTimer.h"
+#include "progression/CastleRooms.h"
 #include "progression/CastleTimer.h"
 #include "progression/ChestTimer.h"
 #include "progression/ItemBonus.h"
@@ -64,7 +65,6 @@ void LimitNumbers(const SaveData&) {
     Limit(cards[0], 0, 6);
   }
   LimitAll(State::gvChestArray, 0, kMostCopies);
-  for (int* factor : State::kCastleFactors) Limit(*factor, 1, 21);
   Limit(State::gvNumberOfResets, 0, kMostDoublings);
   Limit(State::gvEventBundleFactor, 0, kMostDoublings);
   for (int* timer : {&ItemBonus::gvAdBoostTimer, &ItemBonus::gvEventAdBoostTimer}) Limit(*timer, 0, 365 * kDay);
@@ -153,10 +153,13 @@ void StartIdleTimers(const SaveData&) {
   if (SpinTimer::gvSpinTimer == 0 || WheelOfFortune::gvSpinsCount > 5) WheelOfFortune::gvSpinsCount = 5;
 }
 
-void RebuildCastleTimers(const SaveData& record) {
-  if (record.Has("CastleTimerArray")) return;
-  for (size_t room = 0; room < State::kCastleFactors.size(); ++room) {
-    CastleTimer::gvCastleTimerArray[room][CastleTimerColumn::Level] = *State::kCastleFactors[room];
+// A room is at its timer's level, or one below while it is being built.
+void RepairCastle(const SaveData&) {
+  for (const CastleRoom& room : kCastleRooms) {
+    CastleTimerRow& timer = CastleTimer::gvCastleTimerArray[room.row];
+    Limit(room.Factor(), 1, room.maxLevel + 1);
+    Limit(timer[CastleTimerColumn::Level], room.Factor(), std::min(room.Factor(), room.maxLevel) + 1);
+    if (timer[CastleTimerColumn::Level] == room.Factor()) timer[CastleTimerColumn::End] = 0;
   }
 }
 
@@ -172,7 +175,7 @@ void RepairEvent(const SaveData&) {
 
 void RepairLoadedState(const SaveData& record) {
   for (const auto repair : {SeedAreasFromSingleArea, LimitNumbers, RepairLockGates, FixHeroStars, RepairTables,
-                            RestoreItemKinds, StartIdleTimers, RebuildCastleTimers, RepairEvent}) {
+                            RestoreItemKinds, StartIdleTimers, RepairCastle, RepairEvent}) {
     repair(record);
   }
 }

@@ -65,7 +65,7 @@ void BuildHeroUpgrade(Scene& scene) {
     gain = labels.gain;
   };
   line("icons/skull", "heroTotalDamage", hero.hero_total_damage, hero.hero_next_total_damage);
-  line("icons/sword", "heroDamage", hero.hero_damage, hero.hero_next_damage);
+  line("icons/sword", "heroHitDamage", hero.hero_damage, hero.hero_next_damage);
   line("icons/clock", "heroAttackSpeed", hero.hero_attack_speed, hero.hero_next_attack_speed);
   line("icons/multiplier", "heroMultiplier", hero.hero_multiplier, hero.hero_next_multiplier);
 

@@ -132,6 +132,9 @@ void BuildSummon(Scene& scene) {
   BuildWheel(panel, show);
 
   stats.herotickets_text = Pill(panel, "icons/ticket", {-290, panel.Top() - 170}).amount;
+  const AmountPill castleKeys = Pill(panel, "icons/key", {0, panel.Top() - 170});
+  stats.castlekeys_text = castleKeys.amount;
+  stats.mainAreaObjects.emplace_back(castleKeys.node);
   const AmountPill gems = Pill(panel, "icons/gem", {290, panel.Top() - 170});
   FollowingSide(gems.icon);
   stats.heropool_supercash_text = gems.amount;

@@ -123,6 +123,16 @@ Window Popup(Scene& scene, std::string name, Words title, float height, std::str
 // Fills the canvas, whose height differs between phones. The contents go below `panel.Top() - 125`.
 Window FullScreen(Scene& scene, std::string name, Words title, std::string_view backdrop = "kit/backdrop");
 
+// Runs an action each time its object is shown.
+class OnOpening : public Component {
+ public:
+  explicit OnOpening(Action action) : action_(std::move(action)) {}
+
+ private:
+  void OnEnable() override { action_(); }
+  Action action_;
+};
+
 Action Opens(std::string screenName);
 
 }  // namespace kit

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "heroes/HeroFunctions.h"
+#include "heroes/HeroTrainingTutorial.h"
+#include "progression/RandomBoostTimer.h"
+#include "shop/MapTutorial.h"
+#include "state/PlayerStats.h"
+#include "support/Game.h"
+
+namespace {
+
+using State = GameState;
+
+// Taps the one button that the guide allows, or waits if there is none. Returns its name.
+std::string FollowOneStep(Game& game) {
+  game->Wait(0.3);
+  const std::vector<Player::SeenButton> buttons = game->Buttons();
+  if (!game.IsOpen("Tutorial") || buttons.empty()) return "";
+  EXPECT_EQ(buttons.size(), 1) << "beside " << buttons[0].name;
+  game->Tap(buttons[0].name);
+  return buttons[0].name + " ";
+}
+
+std::string Follow(Game& game, int mostTaps = 99) {
+  std::string taps;
+  for (int turn = 0; turn < 400 && mostTaps > 0 && game.IsOpen("Tutorial"); ++turn) {
+    const std::string tap = FollowOneStep(game);
+    mostTaps -= !tap.empty();
+    taps += tap;
+  }
+  return taps;
+}
+
+TEST(FirstTutorial, LeadsByTapsAloneAndOnToThreeCavesWithHeroes) {
+  Game game;
+  game.Start();
+  EXPECT_EQ(Follow(game),
+            "Next NewFarmWithCash OpenSummon NewLowHero CloseHeroDisplay Close OpenCaveHeroes SetHeroInFarm Close "
+            "OpenHeroUpgrade UpgradeHeroLvl Close Next ");
+  ASSERT_TRUE(State::gvIsTutorialDone);
+  EXPECT_EQ(game->TakeJournal().events.at(0).values["session_id"], "1");
+
+  for (const std::string cave : {"2", "3"}) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game->CanTap("NewFarmWithCash"); }, 90));
+    game.Tap({"NewFarmWithCash", "OpenCaveHeroes#" + cave, "OpenSummon", "NewLowHero"});
+    game->Wait(4);
+    game.Tap({"CloseHeroDisplay", "Close", "SetHeroInFarm", "Close"});
+  }
+  EXPECT_THAT(std::span(State::gvFarmHeroListArray).first(3), testing::ElementsAre(1, 2, 3));
+}
+
+TEST(FirstTutorial, CanBeFinishedAfterQuittingAtAnyStep) {
+  for (int taps = 0; taps < 13; ++taps) {
+    for (const double idle : {0.0, 9.0}) {
+      SCOPED_TRACE(testing::Message() << "after " << taps << " taps and " << idle << " s");
+      Game game;
+      game.Start();
+      Follow(game, taps);
+      game->Wait(idle);
+      game.Restart(kHour);
+      Follow(game);
+      ASSERT_TRUE(State::gvIsTutorialDone);
+      EXPECT_EQ(State::CavesBought(), 1);
+      EXPECT_EQ(State::gvHeroArray.size(), 2);
+      EXPECT_EQ(State::gvHeroTickets, 0);
+      EXPECT_EQ(State::gvSessionID, 2);
+      EXPECT_TRUE(game->CanTap("OpenMap"));
+    }
+  }
+}
+
+Save WithAllBuildingsDue() {
+  Save save = Save().Caves(1).Hero(1, 199, 1).Set("Cash", 1e17);
+  for (const char* flag :
+       {"IsHeroTrainingTutorialDone", "IsCastleTutorialDone", "IsLibraryTutorialDone", "IsResetTutorialDone"})
+    save.Set(flag, false);
+  return save;
+}
+
+bool KnowsAllBuildings() {
+  return HeroTrainingTutorial::gvIsHeroTrainingTutorialDone && MapTutorial::gvIsCastleTutorialDone &&
+         MapTutorial::gvIsLibraryTutorialDone && MapTutorial::gvIsResetTutorialDone;
+}
+
+// Like a player, closes whatever is open when the guide has nothing to say.
+void FollowAllLessons(Game& game) {
+  for (int turn = 0; turn < 12; ++turn) {
+    game->Wait(0.1);
+    Follow(game);
+    if (game.TopScreen() != "Main") game->Tap("Close");
+  }
+}
+
+TEST(MapTutorials, FourThatFallDueTogetherComeInTurnAndSurviveQuitting) {
+  for (int taps = 0; taps <= 7; ++taps) {
+    SCOPED_TRACE(taps);
+    Game game;
+    game.Start(WithAllBuildingsDue());
+    The<PlayerStats>()->AddCastleKeys(10);
+    game.Tap({"OpenHeroUpgrade", "UpgradeHeroLvl"});
+    EXPECT_THAT(game->Screens(), testing::ElementsAre("Main", "Tutorial"));
+    Follow(game, taps);
+    game.Restart();
+    FollowAllLessons(game);
+    EXPECT_TRUE(KnowsAllBuildings());
+    EXPECT_EQ(game.TopScreen(), "Main");
+  }
+}
+
+TEST(MapTutorials, WaitForAnOpenPopupAndForTheEndOfAnEventVisit) {
+  Game game;
+  game.Start(Save().Set("IsResetTutorialDone", false).Set("Cash", 1e17));
+  PlayerStats& stats = *The<PlayerStats>();
+  game.Tap({"OpenElevator", "UpdateElevatorLvl"});
+  EXPECT_EQ(game.TopScreen(), "Elevator");
+  stats.BeginFarmEvent();
+  The<HeroFunctions>()->ClearAreaFarms(6);
+  game->Wait(1);
+  EXPECT_EQ(game.TopScreen(), "Main");
+  The<HeroFunctions>()->ClearAreaFarms(1);
+  game->Wait(0.1);
+  EXPECT_EQ(Follow(game), "OpenMap OpenResetTower Next ");
+  EXPECT_TRUE(MapTutorial::gvIsResetTutorialDone);
+}
+
+TEST(FeatureTutorials, EventsItemsAndCardsAreTaughtOnce) {
+  Game game;
+  game.Start(Save()
+                 .Caves(8)
+                 .Set("SuperCash", 500)
+                 .Set("IsEventTutorialDone", false)
+                 .Set("IsItemsTutorialDone", false)
+                 .Set("IsCardTutorialDone", false)
+                 .Table("itemArray", "[[1, 10, 1]]")
+                 .Table("ItemCardsArray", "[[], [], [0, 0, 1]]"));
+  const std::pair<const char*, const char*> lessons[] = {{"NewFarmWithSuperCash", "OpenEvent Next "},
+                                                         {"OpenItems", "Next Next "},
+                                                         {"OpenCards", "SetCardSet:3 ActivateCard:2 Next "}};
+  for (const auto& [trigger, taps] : lessons) {
+    game->Tap(trigger);
+    EXPECT_EQ(Follow(game), taps);
+    game->Tap("Close");
+  }
+  EXPECT_TRUE(RandomBoostTimer::gvIsRandomBoostAvailable);
+  game.Restart();
+  for (const char* button : {"OpenItems", "Close", "OpenCards", "Close"}) {
+    game->Tap(button);
+    EXPECT_FALSE(game.IsOpen("Tutorial"));
+  }
+}
+
+}  // namespace
