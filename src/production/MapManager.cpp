@@ -46,8 +46,7 @@ void MapManager::UnlockArea(int area) {
   if (State::gvUnlockStateArea[area - 1] || State::gvCash < AreaCosts(area)) return;
   State::gvUnlockStateArea[area - 1] = true;
   State::gvUnlockedAreas = std::max(State::gvUnlockedAreas, area);
-  State::gvCash -= AreaCosts(area);  // The main gold, whichever side is on screen.
-  playerStats->AddCash(0);
+  playerStats->PayMainGold(AreaCosts(area));
   playerStats->CheckAchievmentStates();
   SetAreaStates();
   The<AudioManager>()->PlaySound(Sound::Fanfare);

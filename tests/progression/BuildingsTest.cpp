@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/engine/Scene.h"
 #include "progression/CastleRooms.h"
 #include "progression/ResetManager.h"
 #include "state/Formulas.h"
