@@ -20,8 +20,6 @@ namespace {
 
 using State = GameState;
 
-// Beyond these the economy's numbers leave the range of a double.
-constexpr int kHighestLevel = 3000, kMostDoublings = 100;
 constexpr int kMostCopies = 1'000'000'000;  // Leaves an int room to count on.
 
 template <class T>
