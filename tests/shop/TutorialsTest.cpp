@@ -135,7 +135,7 @@ TEST(FeatureTutorials, EventsItemsAndCardsAreTaughtOnce) {
                  .Table("ItemCardsArray", "[[], [], [0, 0, 1]]"));
   const std::pair<const char*, const char*> lessons[] = {{"NewFarmWithSuperCash", "OpenEvent Next "},
                                                          {"OpenItems", "Next Next "},
-                                                         {"OpenCards", "SetCardSet:3 ActivateCard:2 Next "}};
+                                                         {"OpenCards", "SetCardSet:3 SetActiveCard:2 ActivateCard:2 Next "}};
   for (const auto& [trigger, taps] : lessons) {
     game->Tap(trigger);
     EXPECT_EQ(Follow(game), taps);
