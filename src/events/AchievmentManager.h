@@ -1,15 +1,69 @@
 #pragma once
 
+#include <vector>
+
+#include "events/Reward.h"
 #include "platform/engine/Component.h"
 
-// The achievements and the daily missions.
+class Image;
+class ItemSpawner;
+class Text;
+
+// The five daily missions, their bonus and the twelve achievement series: says what is due, and pays it.
 class AchievmentManager : public Component {
  public:
+  enum class Achievment {
+    DailyElevatorUpgrade,
+    DailyBankUpgrade,
+    DailyHeroUpgrade,
+    DailyOfflineUpgrade,
+    DailyUsedItem,
+    FarmArea1Upgrade,
+    FarmArea2Upgrade,
+    FarmArea3Upgrade,
+    FarmArea4Upgrade,
+    FarmArea5Upgrade,
+    LoginMultipleDays,
+    HeroLevelAchievment,
+    ElevatorLevelAchievment,
+    BankLevelAchievment,
+    GoldAchievment,
+    CollectHeroesAchievment,
+    AreaAchievment,
+    DailyQuestCompletion,
+  };
+
+  // How far it is to the milestone that is paid next.
+  struct Progress {
+    double value, milestone;
+    bool isAchieved = false;  // Collected today, or a series that has ended.
+    bool isDue = !isAchieved && value >= milestone;
+  };
+
   static inline bool gvAreDailyQuestsCompleted = false;
 
-  bool ProveAchievment(std::string_view achievment);
-  bool ProveAchievmentDoubleValue(std::string_view achievment);
+  static std::string_view NameOf(Achievment achievment);
+  static Progress ProgressOf(Achievment achievment);
+  static Reward RewardOf(Achievment achievment);
+
+  bool ProveAchievment(std::string_view achievment);  // Whether its reward is due.
+  void OpenQuestCongratulationMask(Achievment achievment);
+
+  void SetAchievmentSign(bool shown);
   void SetTabDailyMissionsSign(bool shown);
   void SetTabAchievmentsSign(bool shown);
-  void SetAchievmentSign(bool shown);
+
+  REF(Node, AchievmentCollectableSign);
+  std::vector<Ref<Node>> TabDailyMissionsSign, TabAchievmentsSign;  // Each of the two screens has both tabs.
+
+  REF(Node, congratulationMask);
+  REF(Image, rewardImage);
+  REF(Text, AmountGems);
+  REF(Text, rewardDescription);
+  REF(ItemSpawner, diamondsAnim);
+
+ private:
+  static void Collect(Achievment achievment);
 };
+
+using Achievment = AchievmentManager::Achievment;

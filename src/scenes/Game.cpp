@@ -43,50 +43,22 @@ Stage::Recipe MadeBy(std::vector<void (*)(Scene&)> builders) {
 void StartGame(Platform& platform) {
   // A builder may use the components of those before it.
   const Stage::Recipe game = MadeBy({
-      AddHub,
-      BuildMainScreen,
-      BuildSettings,
-      BuildOffline,
-      BuildElevatorPanel,
-      BuildBankPanel,
+      AddHub,           BuildMainScreen,     BuildSettings,     BuildOffline,     BuildElevatorPanel, BuildBankPanel,
       BuildCaveInfo,
 
-      BuildSummon,
-      BuildCaveHeroes,
-      BuildHeroUpgrade,
-      BuildAlbum,
-      BuildTraining,
-      BuildMap,
+      BuildSummon,      BuildCaveHeroes,     BuildHeroUpgrade,  BuildAlbum,       BuildTraining,      BuildMap,
 
-      BuildCaveSkills,
-      BuildManagerScreens,
-      BuildOverview,
+      BuildCaveSkills,  BuildManagerScreens, BuildOverview,
 
-      BuildBoosts,
-      BuildItems,
-      BuildVideoBoost,
-      BuildX100Boost,
-      BuildRandomBonus,
-      BuildVideo,
+      BuildBoosts,      BuildItems,          BuildVideoBoost,   BuildX100Boost,   BuildRandomBonus,   BuildVideo,
 
-      BuildCards,
-      BuildChestOpening,
-      BuildChestInfo,
-      BuildOfferDialog,
-      BuildShops,
+      BuildCards,       BuildChestOpening,   BuildChestInfo,    BuildOfferDialog, BuildShops,
 
-      BuildLibrary,
-      BuildResetTower,
-      BuildCastle,
+      BuildLibrary,     BuildResetTower,     BuildCastle,
 
-      BuildEvent,
-      BuildEventRewards,
-      BuildExitEvent,
-      BuildWheel,
-      BuildLockRewards,
-      BuildRating,
+      BuildEvent,       BuildEventRewards,   BuildExitEvent,    BuildWheel,       BuildLockRewards,   BuildRating,
 
-      BuildQuestScreens,
+      BuildQuestPanel,  BuildDailyReward,    BuildAchievements,
 
       BuildTutorials,
 

@@ -46,6 +46,8 @@ void BuildWheel(Scene& scene);
 void BuildLockRewards(Scene& scene);
 void BuildRating(Scene& scene);
 
-void BuildQuestScreens(Scene& scene);
+void BuildQuestPanel(Scene& scene);
+void BuildDailyReward(Scene& scene);
+void BuildAchievements(Scene& scene);
 
 void BuildTutorials(Scene& scene);

@@ -15,5 +15,9 @@ void ItemSpawner::StartDiamondAnimation() {
 
 void ItemSpawner::SetOff(Sound sound, int firstFigure) {
   audioManager->PlaySound(sound);
+  Burst(firstFigure);
+}
+
+void ItemSpawner::Burst(int firstFigure) {
   for (int figure = firstFigure; figure < kFigures; ++figure) node().Child(figure).Show();
 }

@@ -12,6 +12,7 @@ class ItemSpawner : public Component {
 
   REF(Node, AchieveDiamonds);  // While this is hidden, the last two bursts are skipped.
 
+  void Burst(int firstFigure = 0);  // Without a sound.
   void StartCoinAnimation();
   void GetUpgrdDiamondsAnimation();
   void SellHeroDiamondsAnimation();

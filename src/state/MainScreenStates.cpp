@@ -55,26 +55,20 @@ void PlayerStats::CheckDate() {
 
 void PlayerStats::CheckAchievmentStates() {
   constexpr std::string_view kDaily[] = {"DailyElevatorUpgrade", "DailyBankUpgrade", "DailyHeroUpgrade",
-                                         "DailyOfflineUpgrade", "DailyUsedItem"};
+                                         "DailyOfflineUpgrade",  "DailyUsedItem",    "DailyQuestCompletion"};
   constexpr std::string_view kLongTerm[] = {"FarmArea1Upgrade",    "FarmArea2Upgrade",        "FarmArea3Upgrade",
                                             "FarmArea4Upgrade",    "FarmArea5Upgrade",        "LoginMultipleDays",
                                             "HeroLevelAchievment", "ElevatorLevelAchievment", "BankLevelAchievment",
                                             "GoldAchievment",      "CollectHeroesAchievment", "AreaAchievment"};
-  const auto isDue = [this](std::string_view name) {
-    return name == "GoldAchievment" ? achievmentManager->ProveAchievmentDoubleValue(name)
-                                    : achievmentManager->ProveAchievment(name);
-  };
+  const auto isDue = [this](std::string_view name) { return achievmentManager->ProveAchievment(name); };
   const bool daily = std::ranges::any_of(kDaily, isDue), longTerm = std::ranges::any_of(kLongTerm, isDue);
   achievmentManager->SetTabDailyMissionsSign(daily);
   achievmentManager->SetTabAchievmentsSign(longTerm);
   achievmentManager->SetAchievmentSign(daily || longTerm);
 }
 
-void PlayerStats::CheckAchievmentState(std::string_view achievment, int functionNumber) {
-  if ((functionNumber == 0 && achievmentManager->ProveAchievment(achievment)) ||
-      (functionNumber == 1 && achievmentManager->ProveAchievmentDoubleValue(achievment))) {
-    achievmentManager->SetAchievmentSign(true);
-  }
+void PlayerStats::CheckAchievmentState(std::string_view achievment) {
+  if (achievmentManager->ProveAchievment(achievment)) achievmentManager->SetAchievmentSign(true);
 }
 
 void PlayerStats::SetDailyRewardState() {
