@@ -7,6 +7,7 @@
 #include "progression/Chests.h"
 #include "shop/AdPlacements.h"
 #include "shop/AudioManager.h"
+#include "shop/Shop.h"
 #include "shop/effects/Bounce.h"
 #include "state/PlayerStats.h"
 
@@ -46,7 +47,7 @@ void ChestManager::GetVideoChest() {
 }
 
 void ChestManager::SetChests(int chest) {
-  ShowTerms();
+  The<Shop>()->ShowGems();  // And with them the terms of every chest.
   if (Held(chest) > 0 && GameState::gvFarmNumberArray[0] > 3) {
     for (const Shelf& shelf : shelves) shelf.shopScroll->ScrollTo(shelf.buttons.back().button->node().Parent());
   }

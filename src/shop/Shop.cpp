@@ -1,6 +1,6 @@
 #include "shop/Shop.h"
 
-#include <numeric>
+#include <cmath>
 
 #include "platform/Platform.h"
 #include "platform/ui/Text.h"
@@ -8,6 +8,7 @@
 #include "progression/ChestTimer.h"
 #include "progression/InventoryItems.h"
 #include "progression/ItemBonus.h"
+#include "progression/ItemInventory.h"
 #include "shop/AudioManager.h"
 #include "shop/BundleTimer.h"
 #include "state/BackendAuthentication.h"
@@ -44,10 +45,8 @@ bool Shop::IsOnSale(const Offer& offer) {
 }
 
 std::string Shop::InstantCashText(int item) {
-  const double income = State::IsEventArea() ? State::gvIdleCash
-                                             : std::accumulate(State::gvIdleCashArray.begin(),
-                                                               State::gvIdleCashArray.begin() + kMainAreas, 0.0);
-  return Formulas::FormatNumbers(income * (ItemBonus::kItems[item][ItemColumn::Minutes] * kMinute));
+  const int seconds = ItemBonus::kItems[item][ItemColumn::Minutes] * kMinute;
+  return Formulas::FormatNumbers(DisplayInstantInventory::GoldFor(seconds));
 }
 
 std::string Shop::EventFactorText(int further) {
@@ -101,7 +100,6 @@ void Shop::Restock() {
   SetShopSize();
   State::IsEventArea() ? SetEventInstantCash() : ShowInstantCash(instantCash);
   SetEventBundleFactor();
-  ShowGems();
   The<ChestTimer>()->ProveChestTimer();
   chestManager->SetAllChests();
 }

@@ -33,6 +33,7 @@ TEST(Chests, AButtonOpensItsOwnChestAndChargesOnlyForOneThatIsNotHeld) {
 
   game.Tap({"Close", "OpenChest:3", "Close"});
   EXPECT_FALSE(game->CanTap("OpenChest:2"));
+  EXPECT_EQ(game.Text("shopGems_text"), game.Text("supercash_text"));
   The<ChestManager>()->OpenChest(2);
   EXPECT_EQ(State::gvSuperCash, 249);
   EXPECT_EQ(CardsOwned(), 5 + 7 + 6);

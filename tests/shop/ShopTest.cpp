@@ -84,6 +84,7 @@ TEST(Shop, SpecialOffersGrantTheirContentsAndCloseForGood) {
     game.Restart();
     EXPECT_EQ(State::gvSuperCash, gems);
     EXPECT_EQ(Owned(item), item > 0);
+    EXPECT_EQ(State::gvHeroArray.back()[HeroColumn::Id], hero > 0 ? hero : 1);
     EXPECT_EQ(ItemBonus::gvPremiumDoubleCash, premium);
     if (game.IsOpen("Offline")) game->Tap("GetOfflineCash");
     game->Tap("OpenShop");
@@ -109,6 +110,7 @@ TEST(Shop, TheEventShopTakesMainGemsAndGivesEventGems) {
   The<Shop>()->BuyBundle();
   EXPECT_FALSE(game->CanTap(Select(23)));
   EXPECT_EQ(Owned(3), 13);
+  EXPECT_EQ(State::gvEventHeroArray.back()[HeroColumn::Id], 38);
   EXPECT_EQ(State::gvChestArray[3], 1);
   EXPECT_EQ(State::gvEventGems, 16'600);
 }
