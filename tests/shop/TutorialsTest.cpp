@@ -133,9 +133,10 @@ TEST(FeatureTutorials, EventsItemsAndCardsAreTaughtOnce) {
                  .Set("IsCardTutorialDone", false)
                  .Table("itemArray", "[[1, 10, 1]]")
                  .Table("ItemCardsArray", "[[], [], [0, 0, 1]]"));
-  const std::pair<const char*, const char*> lessons[] = {{"NewFarmWithSuperCash", "OpenEvent Next "},
-                                                         {"OpenItems", "Next Next "},
-                                                         {"OpenCards", "SetCardSet:3 SetActiveCard:2 ActivateCard:2 Next "}};
+  const std::pair<const char*, const char*> lessons[] = {
+      {"NewFarmWithSuperCash", "OpenEvent Next "},
+      {"OpenItems", "Next Next "},
+      {"OpenCards", "SetCardSet:3 SetActiveCard:2 ActivateCard:2 Next "}};
   for (const auto& [trigger, taps] : lessons) {
     game->Tap(trigger);
     EXPECT_EQ(Follow(game), taps);
