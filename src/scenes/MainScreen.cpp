@@ -21,7 +21,7 @@ void BuildTopBar(Node& root, MainScreen& main, PlayerStats& stats) {
   const auto pill = [&](const char* icon, float x, float width, float amountWidth, Ref<Text>& title,
                         Ref<Text>& amount) -> Node& {
     Node& box = Box(bar, "kit/pill", {x, 5}, {width, 72});
-    Image& picture = Icon(Touchable(box, "OpenShop", {box.Left() + 34, 0}, {72, 80}, OpenShop).node(), icon, {}, 48);
+    Image& picture = Icon(box, icon, {box.Left() + 34, 0}, 48);
     if (icon != std::string_view("icons/hourglass")) FollowingSide(picture);
     title = Label(box, "", {box.Left() + 64 + (width - 76) / 2, 16}, {width - 76, 24}, Soft(19).Left());
     amount = Label(box, "", {box.Left() + 64 + amountWidth / 2, -11}, {amountWidth, 34}, Bold(29).Left());
@@ -30,8 +30,13 @@ void BuildTopBar(Node& root, MainScreen& main, PlayerStats& stats) {
   main.incomePill = pill("icons/hourglass", -277, 236, 160, stats.title_idlecash_text, stats.idlecash_text);
   main.goldPill = pill("icons/gold", -22, 264, 120, stats.title_cash_text, stats.cash_text);
   main.gemsPill = pill("icons/gem", 215, 200, 96, stats.title_supercash_text, stats.supercash_text);
-  main.shopPlus = Touchable(*main.gemsPill, "OpenShop", {74, -8}, {56, 72}, OpenShop);
-  Icon(Icon(main.shopPlus->node(), "kit/round-green", {}, 34).node(), "icons/plus", {0, 1}, 20);
+  const auto shopButton = [](Node& box, float x, float width) -> Node& {
+    return Touchable(box, "OpenShop", {x, 0}, {width, 80}, OpenShop).node().Hide();
+  };
+  stats.ShopBtnIdleCash = shopButton(*main.incomePill, main.incomePill->Left() + 34, 72);
+  stats.ShopBtnCash = shopButton(*main.goldPill, main.goldPill->Left() + 34, 72);
+  stats.ShopBtnSuperCash = shopButton(*main.gemsPill, 0, 200);
+  Icon(Icon(*stats.ShopBtnSuperCash, "kit/round-green", {74, -8}, 34).node(), "icons/plus", {0, 1}, 20);
   main.settings = Touchable(bar, "OpenSettings", {357, 5}, {84, 88}, Opens("Settings"));
   Icon(main.settings->node(), "icons/cog", {}, 62);
 }

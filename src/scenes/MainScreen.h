@@ -8,7 +8,6 @@ struct MainScreen : Component {
   REF(Node, incomePill);
   REF(Node, goldPill);
   REF(Node, gemsPill);
-  REF(Button, shopPlus);
   REF(Button, settings);
 
   // The surface, 800 by 470, which scrolls with the shaft.

@@ -7,6 +7,11 @@ void PlayerStats::OpenShop() {
   The<Shop>()->Restock();
 }
 
+void PlayerStats::SetTopShopButtonsActive() {
+  if (!gvIsTutorialDone) return;
+  for (const Ref<Node>& button : {ShopBtnIdleCash, ShopBtnCash, ShopBtnSuperCash}) button->Show();
+}
+
 void PlayerStats::SetEventStarterBundle() {
   EventStarterBundle->SetActive(IsEventArea() && !gvIsEventStarterBundleBought);
 }

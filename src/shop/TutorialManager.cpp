@@ -96,6 +96,7 @@ void TutorialManager::StartTutorial(int tutorialStep) {
 void TutorialManager::FinishTutorial() {
   LockControls(false);
   State::gvIsTutorialDone = State::gvIsTutorialElevatorStopFinished = State::gvIsTutorialTransporterStopFinished = true;
+  playerStats->SetTopShopButtonsActive();
   playerStats->ShowNewFarmCosts();
   playerStats->ProgressQuests->Show();
   The<ProgressQuestManager>()->GetQuestStatus();

@@ -38,6 +38,7 @@ void PlayerStats::OnStart() {
   } else {
     Tutorial->Show();
   }
+  SetTopShopButtonsActive();
   UpdateCashUI();
   progressQuestManager->GetQuestStatus();
   The<HeroFunctions>()->RebuildInventory();

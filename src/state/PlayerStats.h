@@ -230,8 +230,12 @@ class PlayerStats : public Component, public GameState {
 
   // shop/ShopEntry.cpp
   void OpenShop();
+  void SetTopShopButtonsActive();
   void SetEventStarterBundle();
 
+  REF(Node, ShopBtnIdleCash);
+  REF(Node, ShopBtnCash);
+  REF(Node, ShopBtnSuperCash);
   REF(Node, EventStarterBundle);
 
   // shop/TutorialTriggers.cpp

@@ -39,6 +39,7 @@ TEST(FirstTutorial, LeadsByTapsAloneAndOnToThreeCavesWithHeroes) {
             "OpenHeroUpgrade UpgradeHeroLvl Close Next ");
   ASSERT_TRUE(State::gvIsTutorialDone);
   EXPECT_EQ(game->TakeJournal().events.at(0).values["session_id"], "1");
+  EXPECT_TRUE(game->CanTap("OpenShop#4"));  // The three in the top bar have joined the one below.
 
   for (const std::string cave : {"2", "3"}) {
     ASSERT_TRUE(game.WaitUntil([&] { return game->CanTap("NewFarmWithCash"); }, 90));

@@ -27,7 +27,7 @@ std::vector<std::string> Lines(const std::filesystem::path& path) {
 
 struct Placement {
   int adNr;
-  std::optional<std::vector<std::string>> reported;  // To the attribution service.
+  std::vector<std::string> reported;  // To the attribution service.
   std::function<bool(Game&)> isPaid;
   std::function<void(Game&)> prepare = [](Game&) {};
 };
@@ -51,10 +51,12 @@ std::vector<Placement> AllPlacements() {
       {19, once("free_Chest"), [](Game& game) { return game.IsOpen("ChestOpening"); }},
       {20, std::vector<std::string>{}, [](Game& game) { return game.Shows("Bonus received!"); },
        [](Game&) { ScreenNamed("RandomBonus").Show(); }},
-      {21, once("roulette_Spin"), {}, [](Game&) {
+      {21, once("roulette_Spin"),
+       [](Game& game) { return game.WaitUntil([&] { return game.IsOpen("WheelReward"); }, 10); },
+       [](Game&) {
          The<PlayerStats>()->BeginFarmEvent();
          The<HeroFunctions>()->ClearAreaFarms(6);
-         if (Host().stage->scene().screens.contains("Wheel")) ScreenNamed("Wheel").Show();
+         ScreenNamed("Wheel").Show();
        }}};
   for (int room = 0; room < 13; ++room) {
     CastleTimerRow& build = CastleTimer::gvCastleTimerArray[room];
@@ -94,10 +96,10 @@ TEST(Video, EveryPlacementPaysForAWholeVideoOrAdFreeAndForNothingElse) {
       if (!way.adFree) game->Wait(5.5);
 
       EXPECT_FALSE(game.IsOpen("Video"));
-      EXPECT_TRUE(!placement.isPaid || placement.isPaid(game) == way.pays);
+      EXPECT_EQ(placement.isPaid(game), way.pays);
       std::vector<std::string> reported;
       for (auto& event : game->TakeJournal().events) reported.push_back(event.values["placement"]);
-      EXPECT_EQ(reported, way.pays ? placement.reported.value_or(reported) : std::vector<std::string>{});
+      EXPECT_EQ(reported, way.pays ? placement.reported : std::vector<std::string>{});
     }
   }
 }

@@ -35,7 +35,7 @@ ChestOpening::Slot BuildSlot(Node& slots, int index) {
   Label(newSign, Key("chestNewCard"), {0, 1}, {66, 30}, Bold(21));
   Node& back = Art(flier, "cards/back").node();
 
-  flier.Add<Motion>([&, start = kRattle + 0.1f + 0.2f * index](Node& node, float seconds) {
+  flier.Add<Motion>([&, index, start = kRattle + 0.1f + 0.2f * index](Node& node, float seconds) {
     const float flown = Smooth(Share(seconds, start, 0.4f)), turned = Share(seconds, start + 0.45f, 0.3f);
     const float size = Lerp(0.2f, 1.f, flown) + 0.2f * std::sin(kPi * turned);
     node.position = (kChestAt - kCardsAt - slot.position) * (1 - flown);

@@ -52,8 +52,8 @@ void BuildTutorials(Scene& scene) {
   TutorialManager& tutorial = stats.Tutorial->Add<TutorialManager>();
   tutorial.HeroesBtn = main.summon->node();
   tutorial.hiddenControls = {main.sideButtons, main.elevatorManager, main.bankManager};
-  for (const Ref<Button>& button : {main.shopPlus, main.elevatorLevel, main.bankLevel, main.shop, main.items,
-                                    main.videoBoost, main.cards, main.album, main.map}) {
+  for (const Ref<Button>& button :
+       {main.elevatorLevel, main.bankLevel, main.shop, main.items, main.videoBoost, main.cards, main.album, main.map}) {
     tutorial.hiddenControls.emplace_back(button->node());
   }
   main.items->Then([&stats] { stats.ProveItemsTutorial(); });
