@@ -41,6 +41,7 @@ void UseItem::GetItemValues() {
   }
   The<AudioManager>()->PlaySound(Sound::ItemUsed);
   The<PlayerStats>()->CheckAchievmentStates();
+  The<Quests>()->GetQuestStatus();
   item[ItemColumn::Owned] > 0 ? Show() : inventory->Remove(node());
 }
 
