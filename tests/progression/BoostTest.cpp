@@ -143,11 +143,10 @@ TEST(Boosts, HundredfoldRunsThirtyStepsAndRestsTwenty) {
 
 TEST(Items, AreListedInRowOrderAndUsedOneAtATime) {
   Game game;
-  game.Start(ThreeAreas());
+  game.Start(ThreeAreas().Table("ProgressQuests", "[13]"));  // The quest for two boosts.
   EXPECT_THROW(Grant({37}), Fault);
   Grant({23, 14, 9, 9, 3});
   game->Tap("OpenItems");
-  ProgressQuestManager::isBoostItemQuestActive = true;
   game.Tap({"GetItemValues#2", "GetItemValues"});
   EXPECT_THAT((std::array{Owned(9), Owned(14), Owned(23)}), ElementsAre(1, 0, 1));
   EXPECT_EQ(game.Text("itemCount") + " " + game.Text("itemValue", 2), "1 30m");
