@@ -17,7 +17,7 @@ void FarmAttributes::ShowFarmStats(int cave) {
   panel->farm_name->Set("CAVE " + std::to_string(cave));
   panel->farm_selection_name->Set("Cave " + std::to_string(cave));
   panel->enemy_counter->Set(std::to_string(GameState::MonstersPerCave()));
-  panel->scenery->SetPicture(area_look::World("shaft"));
+  panel->scenery->SetPicture(area_look::World("cave"));
   ShowEnemies();
 }
 

@@ -85,7 +85,7 @@ void BuildReveal(Node& screen, SummonShow& show) {
   show.HeroDisplay = Curtain(screen, "reveal");
   Node& stage = show.HeroDisplay->AddChild("stage");
   stage.Add<ScaleEffect>();
-  Text& name = Label(Box(stage, "kit/ribbon", {0, 490}, {560, 110}), "", {0, 13}, {416, 60}, Bold(46));
+  Text& name = Label(Box(stage, "kit/ribbon", {0, 448}, {560, 110}), "", {0, 13}, {416, 60}, Bold(46));
   name.NameAfter("buyHeroName_text");
   show.portrait = HeroOnPedestal(stage, stage, {0, -70}, name);
   show.buyHeroEffect2 = stage.AddChild("sparkles", {0, 140}).Add<Particles>("kit/sparkle", kSparkles);
