@@ -19,6 +19,14 @@ Node* FindButton(Node& screen, const std::string& name) {
   return found;
 }
 
+Node& FindNamed(Node& screen, const std::string& name) {
+  Node* found = &screen;
+  screen.Visit([&](Node& node) {
+    if (node.name == name) found = &node;
+  });
+  return *found;
+}
+
 bool HasOwnButton(const Lesson::Step& step) { return step.button == "Next" || step.onNext; }
 
 void Place(Node& node, const Rect& box) {
@@ -29,6 +37,11 @@ void Place(Node& node, const Rect& box) {
 }  // namespace
 
 bool Guide::IsOpen(std::string_view screen) { return ScreenNamed(screen).IsActive(); }
+
+Lesson::Step Guide::Explaining(std::string words, std::string screen, std::string control) {
+  return {
+      .words = words, .screen = screen, .subject = [=]() -> Node& { return FindNamed(ScreenNamed(screen), control); }};
+}
 
 void Guide::Teach(Lesson lesson) {
   if (std::ranges::count(lessons_, lesson.name, &Lesson::name) == 0) lessons_.push_back(std::move(lesson));
@@ -92,10 +105,8 @@ void Guide::Show(const Lesson::Step& step) {
   Say(isLost ? "" : isAstray ? "tutorialClose" : step.words);
   next->node().SetActive(hasOwnButton).name = step.button;
   next_text->Set(Key(step.onNext ? step.words + "Button" : "tutorialNext"));
-  PointAt(button                      ? button
-          : step.subject && !isAstray ? &step.subject()
-                                      : nullptr,
-          (button || hasOwnButton) && step.dimsTheRest);
+  Node* subject = step.subject && !isAstray ? &step.subject() : nullptr;
+  PointAt(button ? button : subject, (button || hasOwnButton) && step.dimsTheRest, !hasOwnButton);
 }
 
 // New words make the bubble pop open anew.
@@ -107,7 +118,7 @@ void Guide::Say(const std::string& words) {
   speaker->Show();
 }
 
-void Guide::PointAt(Node* target, bool dimTheRest) {
+void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
   for (const Node* node = target; node; node = node->ParentOrNull()) {
     if (ScrollView* view = node->Find<ScrollView>()) view->ScrollTo(*target);
   }
@@ -120,7 +131,7 @@ void Guide::PointAt(Node* target, bool dimTheRest) {
   Place(highlight->SetActive(target && dimTheRest), hole.Grown(12));
 
   const bool fromBelow = hole.max.y > all.max.y - 140;
-  pointer->SetActive(target != nullptr).rotation = fromBelow ? 180 : 0;
+  pointer->SetActive(target && withHand).rotation = fromBelow ? 180 : 0;
   pointer->position = {hole.Centre().x, fromBelow ? hole.min.y + 10 : hole.max.y - 10};
 
   // He stands at the bottom, unless that is where he points.

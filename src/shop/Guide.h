@@ -46,6 +46,8 @@ class Guide : public Component {
   REFS(Node, shades, 4);
 
   static bool IsOpen(std::string_view screen);
+  // A step that lights up a control of that screen and explains it, without having it pressed.
+  static Lesson::Step Explaining(std::string words, std::string screen, std::string control);
 
   void Teach(Lesson lesson);  // After those that wait already; not twice.
   void Next();
@@ -57,7 +59,7 @@ class Guide : public Component {
   Node& TopScreen() const;
   void Show(const Lesson::Step& step);
   void Say(const std::string& words);
-  void PointAt(Node* target, bool dimTheRest);
+  void PointAt(Node* target, bool dimTheRest, bool withHand);
 
   std::deque<Lesson> lessons_;
   const Lesson::Step* step_ = nullptr;

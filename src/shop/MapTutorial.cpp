@@ -8,17 +8,17 @@ namespace {
 
 struct Building {
   std::string_view tutorial;
-  const char *screen, *news, *invitation, *explanation;
+  const char *screen, *news, *invitation, *explanation, *control;
   bool* isDone;
 };
 constexpr Building kBuildings[] = {
-    {"Training", "Training", "tutorialTrainingNews", "openTrainingTutorial", "tutorialTraining",
+    {"Training", "Training", "tutorialTrainingNews", "openTrainingTutorial", "tutorialTraining", "MergeHeroes",
      &HeroTrainingTutorial::gvIsHeroTrainingTutorialDone},
-    {"Castle", "Castle", "tutorialCastleNews", "openCastleTutorial", "tutorialCastle",
+    {"Castle", "Castle", "tutorialCastleNews", "openCastleTutorial", "tutorialCastle", "ProveCastleRoom:Library",
      &MapTutorial::gvIsCastleTutorialDone},
-    {"Library", "Library", "tutorialLibraryNews", "openLibraryTutorial", "tutorialLibrary",
+    {"Library", "Library", "tutorialLibraryNews", "openLibraryTutorial", "tutorialLibrary", "BuyNewResearchPoints:1",
      &MapTutorial::gvIsLibraryTutorialDone},
-    {"Reset", "ResetTower", "tutorialResetNews", "openResetTutorial", "tutorialReset",
+    {"Reset", "ResetTower", "tutorialResetNews", "openResetTutorial", "tutorialReset", "SetReset",
      &MapTutorial::gvIsResetTutorialDone},
 };
 
@@ -38,6 +38,6 @@ void MapTutorial::StartMapTutorial(std::string_view tutorial) {
                     },
                 .needsMap = true};
   if (tutorial == "Training") HeroTrainingTutorial::AddPickingSteps(lesson);
-  lesson.steps.push_back({building.explanation, screen});
+  lesson.steps.push_back(Guide::Explaining(building.explanation, screen, building.control));
   The<Guide>()->Teach(std::move(lesson));
 }

@@ -46,6 +46,8 @@ void TutorialManager::StartTutorial(int tutorialStep) {
     SetTutorialStep(tutorialStep = 10);
   }
   PlayerStats& stats = *playerStats;
+  // The way on leads through a summon, so a save that has lost its ticket gets another.
+  if (HasCave() && !HasHero() && State::gvHeroTickets < 1) stats.AddHeroTickets(1);
   const auto watched = [tutorialStep](bool (*goal)()) { return [=] { return tutorialStep > 9 || goal(); }; };
   const auto showSummon = [this] { HeroesBtn->Show(); };
   const std::pair<int, Lesson::Step> steps[] = {

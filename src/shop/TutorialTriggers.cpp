@@ -36,14 +36,15 @@ void PlayerStats::StartEventTutorial() {
   if (std::exchange(gvIsEventTutorialDone, true)) return;
   The<Guide>()->Teach({.name = "Event",
                        .steps = {{"tutorialEventNews", "Main", "OpenEvent", [] { return Guide::IsOpen("Event"); }},
-                                 {"tutorialEvent", "Event"}},
+                                 Guide::Explaining("tutorialEvent", "Event", "StartDungeonEvent")},
                        .needsMap = true});
 }
 
 void PlayerStats::ProveItemsTutorial() {
   if (gvIsItemsTutorialDone) return;
   The<Guide>()->Teach({.name = "Items",
-                       .steps = {{"tutorialBoostItems", "Items"}, {"tutorialGoldItems", "Items"}},
+                       .steps = {Guide::Explaining("tutorialBoostItems", "Items", "RefreshBoostInventory"),
+                                 Guide::Explaining("tutorialGoldItems", "Items", "RefreshInstantInventory")},
                        .onFinish = [] { gvIsItemsTutorialDone = true; }});
 }
 

@@ -70,6 +70,13 @@ TEST(FirstTutorial, CanBeFinishedAfterQuittingAtAnyStep) {
   }
 }
 
+TEST(FirstTutorial, CanBeFinishedFromASaveWithACaveButNeitherTicketNorHero) {
+  Game game;
+  game.Start(Save().Caves(1).Set("IsTutorialDone", false).Set("HeroTickets", 0));
+  Follow(game);
+  EXPECT_TRUE(State::gvIsTutorialDone);
+}
+
 Save WithAllBuildingsDue() {
   Save save = Save().Caves(1).Hero(1, 199, 1).Set("Cash", 1e17);
   for (const char* flag :
