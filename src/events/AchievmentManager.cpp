@@ -87,6 +87,13 @@ void PassLevel(int& milestone) { milestone += milestone < kLevelStep ? kFirstLev
 
 void Advance(int& index, int items) { index = std::min(index, items - 2) + 1; }
 
+bool IsAnyDue(Achievment first, Achievment last) {
+  for (int each = static_cast<int>(first); each <= static_cast<int>(last); ++each) {
+    if (AchievmentManager::ProgressOf(static_cast<Achievment>(each)).isDue) return true;
+  }
+  return false;
+}
+
 std::string Describe(const Reward& reward) {
   if (reward.kind == Reward::kGems) return Tr("recievedGems");
   const int factor = ItemBonus::kItems[reward.which][ItemColumn::Kind];
@@ -176,11 +183,6 @@ void AchievmentManager::Collect(Achievment achievment) {
   }
 }
 
-bool AchievmentManager::ProveAchievment(std::string_view achievment) {
-  const auto name = std::ranges::find(kNames, achievment);
-  return name != kNames.end() && ProgressOf(static_cast<Achievment>(name - kNames.begin())).isDue;
-}
-
 void AchievmentManager::OpenQuestCongratulationMask(Achievment achievment) {
   if (!ProgressOf(achievment).isDue) return;
   const Reward reward = RewardOf(achievment);
@@ -193,12 +195,10 @@ void AchievmentManager::OpenQuestCongratulationMask(Achievment achievment) {
   The<PlayerStats>()->CheckDate();
 }
 
-void AchievmentManager::SetAchievmentSign(bool shown) { AchievmentCollectableSign->SetActive(shown); }
-
-void AchievmentManager::SetTabDailyMissionsSign(bool shown) {
-  for (const Ref<Node>& sign : TabDailyMissionsSign) sign->SetActive(shown);
-}
-
-void AchievmentManager::SetTabAchievmentsSign(bool shown) {
-  for (const Ref<Node>& sign : TabAchievmentsSign) sign->SetActive(shown);
+void AchievmentManager::ShowSigns() {
+  const bool missionIsDue = IsAnyDue(DailyElevatorUpgrade, DailyUsedItem) || ProgressOf(DailyQuestCompletion).isDue;
+  const bool seriesIsDue = IsAnyDue(FarmArea1Upgrade, AreaAchievment);
+  for (const Ref<Node>& sign : TabDailyMissionsSign) sign->SetActive(missionIsDue);
+  for (const Ref<Node>& sign : TabAchievmentsSign) sign->SetActive(seriesIsDue);
+  AchievmentCollectableSign->SetActive(missionIsDue || seriesIsDue);
 }

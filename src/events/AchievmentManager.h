@@ -46,12 +46,8 @@ class AchievmentManager : public Component {
   static Progress ProgressOf(Achievment achievment);
   static Reward RewardOf(Achievment achievment);
 
-  bool ProveAchievment(std::string_view achievment);  // Whether its reward is due.
   void OpenQuestCongratulationMask(Achievment achievment);
-
-  void SetAchievmentSign(bool shown);
-  void SetTabDailyMissionsSign(bool shown);
-  void SetTabAchievmentsSign(bool shown);
+  void ShowSigns();  // Of what is due: on the main screen and on the two tabs.
 
   REF(Node, AchievmentCollectableSign);
   std::vector<Ref<Node>> TabDailyMissionsSign, TabAchievmentsSign;  // Each of the two screens has both tabs.

@@ -51,7 +51,7 @@ void EventTimer::ShowStatus() {
   const std::string nextIn = Tr("nextIn") + ": " + left;
   const std::string& word = Tr(IsOver() ? "claim" : isWaiting ? "soon" : "eventWord");
 
-  TimerStartEvent->Set(word);
+  TimerStartEvent[kButtonWord]->Set(word);
   buttonCountdown->Set(left);
   buttonCountdown->node().SetActive(IsUnlocked() && (gvEventIsActive || isWaiting));
   eventRewardsClaimSign->SetActive(IsOver());
@@ -64,12 +64,12 @@ void EventTimer::ShowStatus() {
   EventOverviewBG->SetPicture("events/picture-" + number);
   BigEventOVRewards->SetActive(gvBigEvent);
   ShortEventOVRewards->SetActive(!gvBigEvent);
-  overviewCountdown->Set(gvEventIsActive ? timeLeft : isWaiting ? nextIn : Tr("now"));
-  rewardsEventTimeLeft->Set(IsOver() ? "" : overviewCountdown->text());
+  TimerStartEvent[kOverviewCountdown]->Set(gvEventIsActive ? timeLeft : isWaiting ? nextIn : Tr("now"));
+  rewardsEventTimeLeft->Set(IsOver() ? "" : TimerStartEvent[kOverviewCountdown]->text());
   eventOverviewBtn->interactable = CanEnter();
-  eventOverviewBtnTxt->Set(IsJoined()     ? Tr("letsGo")
-                           : IsUnlocked() ? Tr("eventStart")
-                                          : Tr("eventLocked", {std::to_string(kCavesToJoin)}));
+  TimerStartEvent[kOverviewButton]->Set(IsJoined()     ? Tr("letsGo")
+                                        : IsUnlocked() ? Tr("eventStart")
+                                                       : Tr("eventLocked", {std::to_string(kCavesToJoin)}));
 }
 
 void EventTimer::SetMapEventButtonActive(const std::string& label) {
@@ -77,8 +77,8 @@ void EventTimer::SetMapEventButtonActive(const std::string& label) {
     const bool isCurrent = site == gvNextEventNr - 1 && (IsUnlocked() || IsJoined());
     MapEventLock[site]->Parent().Get<Button>().interactable = isCurrent;
     MapEventLock[site]->SetActive(!isCurrent || !(IsJoined() || gvEventStarted));
-    MapEventTimeInfo[site]->node().Parent().SetActive(isCurrent);
-    if (isCurrent) MapEventTimeInfo[site]->Set(label);
+    MapEventTimeInfo[site]->SetActive(isCurrent);
+    if (isCurrent) TimerStartEvent[kFirstTent + site]->Set(label);
   }
 }
 

@@ -37,13 +37,16 @@ class EventTimer : public Component {
   void OpenGameRatingPopup();
   void RateGame();
 
+  // The lines that tell how the event stands: on the main screen's button, under each tent of the map, in the overview.
+  enum Line { kButtonWord, kFirstTent, kOverviewCountdown = kFirstTent + kMainAreas, kOverviewButton, kLines };
+  REFS(Text, TimerStartEvent, kLines);
+
   // The main screen and the map.
-  REF(Text, TimerStartEvent);  // The word on the event button.
   REF(Text, buttonCountdown);
   REF(Node, eventRewardsClaimSign);
   REF(Text, actualEventTimeLeft);
   REF(Node, MapObj);
-  REFS(Text, MapEventTimeInfo, kMainAreas);
+  REFS(Node, MapEventTimeInfo, kMainAreas);
   REFS(Node, MapEventLock, kMainAreas);
 
   // The overview.
@@ -51,11 +54,9 @@ class EventTimer : public Component {
   REF(Text, actualEventNameTxt);
   REF(Image, EventSignImg);
   REF(Image, EventOverviewBG);
-  REF(Text, overviewCountdown);
   REF(Node, BigEventOVRewards);
   REF(Node, ShortEventOVRewards);
   REF(Button, eventOverviewBtn);
-  REF(Text, eventOverviewBtnTxt);
 
   // The milestones and their collection.
   REF(EventRewards, eventRewards);

@@ -78,8 +78,8 @@ void WheelOfFortune::SetSpinCounterText() {
   WheelReadyToSpinSign->SetActive(HasSpin());
   freeSpinTxtObj->SetActive(!gvIsDailySpin);
   videoSpinObj->SetActive(gvIsDailySpin);
-  spinsCounterText->Set(gvIsDailySpin ? stock : Tr("free!"));
-  spinsStockText->Set(Tr("spins") + " " + stock);
+  spinsCounterText[kOnButton]->Set(gvIsDailySpin ? stock : Tr("free!"));
+  spinsCounterText[kOnStock]->Set(Tr("spins") + " " + stock);
   SpinBtn->interactable = HasSpin() && !isSpinning;
   closeBtn->interactable = !isSpinning;
 }

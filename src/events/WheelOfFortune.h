@@ -30,8 +30,8 @@ class WheelOfFortune : public Component {
   REF(Button, closeBtn);
   REF(Node, freeSpinTxtObj);
   REF(Node, videoSpinObj);
-  REF(Text, spinsCounterText);
-  REF(Text, spinsStockText);
+  enum Counter { kOnButton, kOnStock, kCounters };
+  REFS(Text, spinsCounterText, kCounters);
   REF(Node, rouletteFocus);
   REF(WheelSpinRotation, wheelSpinRotation);
   REF(Node, GetRewardsMask);

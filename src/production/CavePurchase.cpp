@@ -69,7 +69,7 @@ void PlayerStats::BuyFarm() {
     if (caves == 10) Cave10Dungeon1Event();
   }
   if (gvAreaNumber == 2 && caves == 5) Cave5Dungeon2Event();
-  for (int area = 1; area <= kMainAreas; ++area) CheckAchievmentState("FarmArea" + std::to_string(area) + "Upgrade");
+  CheckAchievmentStates();
 
   elevatorController->SetBottomBoarder();
   SetElevatorActive();

@@ -53,23 +53,7 @@ void PlayerStats::CheckDate() {
   CheckAchievmentStates();
 }
 
-void PlayerStats::CheckAchievmentStates() {
-  constexpr std::string_view kDaily[] = {"DailyElevatorUpgrade", "DailyBankUpgrade", "DailyHeroUpgrade",
-                                         "DailyOfflineUpgrade",  "DailyUsedItem",    "DailyQuestCompletion"};
-  constexpr std::string_view kLongTerm[] = {"FarmArea1Upgrade",    "FarmArea2Upgrade",        "FarmArea3Upgrade",
-                                            "FarmArea4Upgrade",    "FarmArea5Upgrade",        "LoginMultipleDays",
-                                            "HeroLevelAchievment", "ElevatorLevelAchievment", "BankLevelAchievment",
-                                            "GoldAchievment",      "CollectHeroesAchievment", "AreaAchievment"};
-  const auto isDue = [this](std::string_view name) { return achievmentManager->ProveAchievment(name); };
-  const bool daily = std::ranges::any_of(kDaily, isDue), longTerm = std::ranges::any_of(kLongTerm, isDue);
-  achievmentManager->SetTabDailyMissionsSign(daily);
-  achievmentManager->SetTabAchievmentsSign(longTerm);
-  achievmentManager->SetAchievmentSign(daily || longTerm);
-}
-
-void PlayerStats::CheckAchievmentState(std::string_view achievment) {
-  if (achievmentManager->ProveAchievment(achievment)) achievmentManager->SetAchievmentSign(true);
-}
+void PlayerStats::CheckAchievmentStates() { achievmentManager->ShowSigns(); }
 
 void PlayerStats::SetDailyRewardState() {
   const bool due = !DailyReward::gvDailyClaimed && gvFarmNumberArray[0] >= 3;

@@ -98,7 +98,6 @@ class PlayerStats : public Component, public GameState {
   // state/MainScreenStates.cpp
   void CheckDate();
   void CheckAchievmentStates();
-  void CheckAchievmentState(std::string_view achievment);
   void SetDailyRewardState();
   void GetNumberOfDifferentHeroes();
   void UpdateBtnStateNewLowHero();

@@ -71,7 +71,8 @@ void LimitNumbers(const SaveData&) {
   Limit(State::gvUnlockedAreas, 0, kMainAreas);
   Limit(State::gvVolumeSounds, 0.f, 1.f);
   Limit(State::gvVolumeMusic, 0.f, 1.f);
-  if (DailyReward::gvDailyRewards > 29) DailyReward::gvDailyRewards = 0;
+  if (DailyReward::gvDailyRewards < 0 || DailyReward::gvDailyRewards >= DailyReward::kDays)
+    DailyReward::gvDailyRewards = 0;
 }
 
 // A countdown belongs to a demolition that is paid.

@@ -89,7 +89,7 @@ TEST(Event, TheEdgesFollowTheLocalClockIntoSummerTime) {
   EXPECT_EQ(State::gvAreaNumber, 1);
   EXPECT_FALSE(game->CanTap("Close")) << "without a reward the only way on closes the event";
   game.Tap({"GetNextEventReward", "OpenEvent"});
-  EXPECT_THAT(game.Text("overviewCountdown"), testing::StartsWith("Next in: 1h59m"));
+  EXPECT_THAT(game.Text("TimerStartEvent", 2), testing::StartsWith("Next in: 1h59m"));
 
   // The game stays open, with no event joined, through a window and both of its gaps.
   for (const auto& [utc, isOpen] : {std::pair{"2027-03-29 15:59:55", false},
@@ -234,12 +234,12 @@ TEST(Wheel, TheStockRunsOutAndRefills) {
 
   game->MoveClock(SpinTimer::gvSpinTimer - game->Now() + 3 * kHour);
   game->Wait(1);
-  EXPECT_EQ(game.Text("spinsStockText"), "Spins 2 / 5");
+  EXPECT_EQ(game.Text("spinsCounterText"), "Spins 2 / 5");
   EXPECT_NEAR(SpinTimer::gvSpinTimer, game->Now() + 2 * kHour, 1);
   EXPECT_TRUE(game->CanTap("PressWheelSpin"));
   game->MoveClock(10 * kHour);
   game->Wait(1);
-  EXPECT_EQ(game.Text("spinsStockText"), "Spins 5 / 5");
+  EXPECT_EQ(game.Text("spinsCounterText"), "Spins 5 / 5");
   EXPECT_EQ(game.Text("spinTimerText"), "Next in -");
 }
 

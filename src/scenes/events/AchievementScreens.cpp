@@ -16,6 +16,7 @@ struct RowLook {
   const char* key;
   const char* statusName;
   const char* milestoneName = nullptr;  // Of a description that ends in the milestone.
+  const char* prizeName = nullptr;
 };
 
 constexpr RowLook kMissions[] = {{DailyElevatorUpgrade, "icons/elevator", "missionElevator", "txtStatusElevatorQuest"},
@@ -25,23 +26,28 @@ constexpr RowLook kMissions[] = {{DailyElevatorUpgrade, "icons/elevator", "missi
                                  {DailyUsedItem, "icons/potion", "missionItem", "txtStatusUseItemQuest"}};
 constexpr RowLook kBonus{DailyQuestCompletion, "icons/gift", "missionAll", "txtStatusCompletion"};
 
-constexpr RowLook kSeries[] = {
-    {FarmArea1Upgrade, "icons/area-1", "achievementCaves1", "txtStatusFarmArea1Quest"},
-    {FarmArea2Upgrade, "icons/area-2", "achievementCaves2", "txtStatusFarmArea2Quest"},
-    {FarmArea3Upgrade, "icons/area-3", "achievementCaves3", "txtStatusFarmArea3Quest"},
-    {FarmArea4Upgrade, "icons/area-4", "achievementCaves4", "txtStatusFarmArea4Quest"},
-    {FarmArea5Upgrade, "icons/area-5", "achievementCaves5", "txtStatusFarmArea5Quest"},
-    {LoginMultipleDays, "icons/calendar", "achievementDays", "txtStatusLoginMultipleDays"},
-    {HeroLevelAchievment, "icons/sword", "heroLevelQuestDescription", "txtStatusAchievedHeroLevel",
-     "txtHeroRewardLevel"},
-    {ElevatorLevelAchievment, "icons/elevator", "elevatorLevelQuestDescription", "txtStatusAchievedElevatorLevel",
-     "txtElevatorRewardLevel"},
-    {BankLevelAchievment, "icons/bank", "bankLevelQuestDescription", "txtStatusAchievedBankLevel",
-     "txtBankRewardLevel"},
-    {GoldAchievment, "icons/gold-pile", "goldQuestDescription", "txtStatusAchievedGoldAmount",
-     "txtGoldAmountRewardLevel"},
-    {CollectHeroesAchievment, "icons/heroes", "achievementHeroes", "txtStatusAchievedCollectHeroes"},
-    {AreaAchievment, "icons/map", "achievementAreas", "txtStatusAreaAchievment"}};
+constexpr RowLook kSeries[] = {{FarmArea1Upgrade, "icons/area-1", "achievementCaves1", "txtStatusFarmArea1Quest",
+                                nullptr, "FarmQuestArea1BounusTxt"},
+                               {FarmArea2Upgrade, "icons/area-2", "achievementCaves2", "txtStatusFarmArea2Quest",
+                                nullptr, "FarmQuestArea2BounusTxt"},
+                               {FarmArea3Upgrade, "icons/area-3", "achievementCaves3", "txtStatusFarmArea3Quest",
+                                nullptr, "FarmQuestArea3BounusTxt"},
+                               {FarmArea4Upgrade, "icons/area-4", "achievementCaves4", "txtStatusFarmArea4Quest",
+                                nullptr, "FarmQuestArea4BounusTxt"},
+                               {FarmArea5Upgrade, "icons/area-5", "achievementCaves5", "txtStatusFarmArea5Quest",
+                                nullptr, "FarmQuestArea5BounusTxt"},
+                               {LoginMultipleDays, "icons/calendar", "achievementDays", "txtStatusLoginMultipleDays"},
+                               {HeroLevelAchievment, "icons/sword", "heroLevelQuestDescription",
+                                "txtStatusAchievedHeroLevel", "txtHeroRewardLevel", "HeroQuestBounusTxt"},
+                               {ElevatorLevelAchievment, "icons/elevator", "elevatorLevelQuestDescription",
+                                "txtStatusAchievedElevatorLevel", "txtElevatorRewardLevel"},
+                               {BankLevelAchievment, "icons/bank", "bankLevelQuestDescription",
+                                "txtStatusAchievedBankLevel", "txtBankRewardLevel"},
+                               {GoldAchievment, "icons/gold-pile", "goldQuestDescription",
+                                "txtStatusAchievedGoldAmount", "txtGoldAmountRewardLevel"},
+                               {CollectHeroesAchievment, "icons/heroes", "achievementHeroes",
+                                "txtStatusAchievedCollectHeroes", nullptr, "CollectHeroesQuestBounusTxt"},
+                               {AreaAchievment, "icons/map", "achievementAreas", "txtStatusAreaAchievment"}};
 
 constexpr Vec2 kRowSize{kInnerWidth, 132};
 
@@ -56,7 +62,7 @@ AchievmentPanel::Row& AddRow(AchievmentPanel& panel, Node& box, const RowLook& l
 
   Icon(Box(box, tile, {-256, 2}, {96, 96}), look.icon, {0, 1}, 72);
   row.description = Label(box, "", {-54, 25}, {284, 62}, style.Left());
-  if (look.milestoneName) row.description->NameAfter(look.milestoneName);
+  row.description->NameAfter(look.milestoneName);
   row.loadingBar = Bar(box, {-54, -27}, {284, 36});
   row.txtStatus = Label(row.loadingBar->node(), "", {0, 1}, {264, 32}, Bold(23));
   row.txtStatus->NameAfter(look.statusName);
@@ -71,6 +77,7 @@ AchievmentPanel::Row& AddRow(AchievmentPanel& panel, Node& box, const RowLook& l
   Label(Box(button, ButtonFace(Green), {0, -27}, {196, 62}), Key("collect"), {0, 5}, {170, 36}, Bold(25));
   row.rewardImage = Icon(box, "", {142, 34}, 52);
   row.rewardAmount = Label(box, "", {234, 33}, {122, 38}, Gold(28));
+  row.rewardAmount->NameAfter(look.prizeName);
   return row;
 }
 

@@ -21,7 +21,7 @@ void BuildEntrances(EventTimer& timer) {
   MainScreen& main = *The<MainScreen>();
   main.event->Instead(open);
   Node& button = main.event->node();
-  timer.TimerStartEvent = Plate(button, "", {0, -34}, {88, 26}, Bold(19));
+  timer.TimerStartEvent[EventTimer::kButtonWord] = Plate(button, "", {0, -34}, {88, 26}, Bold(19));
   timer.buttonCountdown = Label(button, "", {0, -10}, {84, 26}, Gold(21));
   timer.eventRewardsClaimSign = Badge(button, {27, 28});
   timer.actualEventTimeLeft = Label(main.eventTickets->node(), "", {0, -42}, {270, 30}, Bold(21));
@@ -32,7 +32,9 @@ void BuildEntrances(EventTimer& timer) {
     Button& tent = *map.EventSite[site];
     tent.Instead(open);
     timer.MapEventLock[site] = Icon(tent.node(), "icons/lock", {32, -30}, 44).node();
-    timer.MapEventTimeInfo[site] = Plate(tent.node(), "", {0, -70}, {196, 40}, Gold(22));
+    Text& label = Plate(tent.node(), "", {0, -70}, {196, 40}, Gold(22));
+    timer.TimerStartEvent[EventTimer::kFirstTent + site] = label;
+    timer.MapEventTimeInfo[site] = label.node().Parent();
   }
 }
 
@@ -46,7 +48,7 @@ void BuildEvent(Scene& scene) {
   timer.actualEventNameTxt = window.title;
 
   timer.EventOverviewBG = Art(panel, "", {0, 302}, {kInnerWidth, 320});
-  timer.overviewCountdown = Pill(panel, "icons/clock", {0, 142}, {400, 58}).amount;
+  timer.TimerStartEvent[EventTimer::kOverviewCountdown] = Pill(panel, "icons/clock", {0, 142}, {400, 58}).amount;
   timer.EventSignImg = Icon(panel, "", {-252, 28}, 130);
   Label(panel, Key("eventAbout"), {72, 28}, {484, 150}, Plain(26).Left());
 
@@ -59,6 +61,6 @@ void BuildEvent(Scene& scene) {
   const LabelledButton start =
       TextButton(panel, "StartDungeonEvent", "", {0, -440}, {520, 108}, Green, [&timer] { timer.StartDungeonEvent(); });
   timer.eventOverviewBtn = start.button;
-  timer.eventOverviewBtnTxt = start.label;
+  timer.TimerStartEvent[EventTimer::kOverviewButton] = start.label;
   BuildEntrances(timer);
 }

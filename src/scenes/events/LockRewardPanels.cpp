@@ -7,6 +7,9 @@ namespace {
 
 using namespace kit;
 
+constexpr const char* kHintNames[kLockGates] = {"RewardUnlockTxt1", "RewardUnlockTxt2", "RewardUnlockTxt3",
+                                                "RewardUnlockTxt4", "RewardUnlockTxt5", "RewardUnlockTxt6"};
+
 Node& PrizePill(Node& parent, const Reward& reward, float x) {
   const AmountPill pill = Pill(parent, reward.Picture(), {x, 0}, {178, 58});
   pill.icon.node().size = {60, 60};
@@ -24,7 +27,8 @@ void BuildLockRewards(Scene&) {
     const std::vector<Reward> rewards = FarmLockRewards::RewardsOf(gate);
     Node& row = panel.AddChild("rewards");
     for (const Reward& reward : rewards) PrizePill(row, reward, 184 * (row.ChildCount() - (rewards.size() - 1) / 2.f));
-    Node& hint = Plate(panel, Key("dungeonLockRewards"), {0, -156}, {560, 52}, Gold(25)).node().Parent();
-    lockRewards.panels.push_back({panel, row, PrizePill(panel, rewards.front(), 0), hint});
+    Text& hint = Plate(panel, Key("dungeonLockRewards"), {0, -156}, {560, 52}, Gold(25));
+    hint.NameAfter(kHintNames[gate - 1]);
+    lockRewards.panels.push_back({panel, row, PrizePill(panel, rewards.front(), 0), hint.node().Parent()});
   }
 }

@@ -71,7 +71,7 @@ void BuildWheel(Scene& scene) {
   BuildDisc(mount, wheel);
 
   Node& stock = Box(panel, "kit/inset-dark", {0, -384}, {700, 140});
-  wheel.spinsStockText = Pill(stock, "icons/wheel", {-170, 26}, {324, 60}).amount;
+  wheel.spinsCounterText[WheelOfFortune::kOnStock] = Pill(stock, "icons/wheel", {-170, 26}, {324, 60}).amount;
   Text& refill = Pill(stock, "icons/clock", {170, 26}, {324, 60}).amount;
   Label(stock, Key("wheelAbout"), {0, -34}, {660, 50}, Soft(23));
 
@@ -81,7 +81,8 @@ void BuildWheel(Scene& scene) {
   spin.label.node().position.x = -46;
   spin.label.node().size.x = 240;
   wheel.SpinBtn = spin.button;
-  wheel.spinsCounterText = Label(Box(button, "kit/price", {170, 5}, {176, 70}), "", {}, {160, 50}, Gold(34));
+  wheel.spinsCounterText[WheelOfFortune::kOnButton] =
+      Label(Box(button, "kit/price", {170, 5}, {176, 70}), "", {}, {160, 50}, Gold(34));
   wheel.freeSpinTxtObj = Icon(button, "icons/gift", {-214, 5}, 72).node();
   wheel.videoSpinObj = button.AddChild("video", {-214, 5});
   Icon(*wheel.videoSpinObj, "icons/no-ads", {}, 52);
