@@ -1,4 +1,4 @@
-// Reads one command a line and answers each with one line of JSON; docs/playtest.md lists them.
+// Reads one command a line and answers each with one line of JSON; README.md lists them.
 
 #include <iostream>
 #include <sstream>

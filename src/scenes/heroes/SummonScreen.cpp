@@ -131,10 +131,11 @@ void BuildSummon(Scene& scene) {
   SummonShow& show = screen.AddThe<SummonShow>();
   BuildWheel(panel, show);
 
-  stats.herotickets_text = Pill(panel, "icons/ticket", {-290, panel.Top() - 170}).amount;
+  const AmountPill tickets = Pill(panel, "icons/ticket", {-290, panel.Top() - 170});
+  stats.herotickets_text = tickets.amount;
   const AmountPill castleKeys = Pill(panel, "icons/key", {0, panel.Top() - 170});
   stats.castlekeys_text = castleKeys.amount;
-  stats.mainAreaObjects.emplace_back(castleKeys.node);
+  stats.mainAreaObjects.insert(stats.mainAreaObjects.end(), {tickets.node, castleKeys.node});
   const AmountPill gems = Pill(panel, "icons/gem", {290, panel.Top() - 170});
   FollowingSide(gems.icon);
   stats.heropool_supercash_text = gems.amount;
