@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "shop/ItemSpawner.h"
 #include "state/GameState.h"
 
 namespace {
@@ -78,6 +79,8 @@ void ProgressQuestManager::ClaimReward() {
   GetQuestStatus();
   if (!isProgressQuestDone) return;
   GameState::IsEventArea() ? AdvanceEventChain() : AdvanceMainChain();
+  if (quest_->reward.kind == Reward::kGems) gemBurst->Burst();
+  if (quest_->reward.kind == Reward::kEventTickets) ticketBurst->Burst();
   quest_->reward.Grant();
   GetQuestStatus();
 }

@@ -4,6 +4,7 @@
 #include "state/Tables.h"
 
 class Image;
+class ItemSpawner;
 class Slider;
 class Text;
 struct Quest;
@@ -54,6 +55,8 @@ class ProgressQuestManager : public Component {
   REF(Slider, loadingBar);
   REF(Text, txtAmount);
   REF(Node, btnClaim);
+  REF(ItemSpawner, gemBurst);
+  REF(ItemSpawner, ticketBurst);
 
   void GetQuestStatus();  // Runs at every change of gold, so it touches the panel only when there is news.
   void ClaimReward();

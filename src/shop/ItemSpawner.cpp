@@ -9,10 +9,6 @@ void ItemSpawner::GetUpgrdDiamondsAnimation() { SetOff(Sound::Gems, 0); }
 
 void ItemSpawner::SellHeroDiamondsAnimation() { SetOff(Sound::Gems, kFigures / 2); }
 
-void ItemSpawner::StartDiamondAnimation() {
-  if (AchieveDiamonds->IsActive()) SetOff(Sound::Gems, 0);
-}
-
 void ItemSpawner::SetOff(Sound sound, int firstFigure) {
   audioManager->PlaySound(sound);
   Burst(firstFigure);

@@ -1,10 +1,12 @@
 #include "events/ProgressQuestManager.h"
 #include "scenes/MainScreen.h"
 #include "scenes/Screens.h"
+#include "scenes/kit/GameWidgets.h"
+#include "shop/ItemSpawner.h"
 
 using namespace kit;
 
-void BuildQuestPanel(Scene&) {
+void BuildQuestPanel(Scene& scene) {
   Node& panel = *The<MainScreen>()->questPanel;
   auto& quests = panel.AddThe<ProgressQuestManager>();
   constexpr float kTextX = -33, kPrizeX = 93;
@@ -25,4 +27,10 @@ void BuildQuestPanel(Scene&) {
   Label(Box(claim, ButtonFace(Green), {kTextX, -32}, {182, 50}), Key("collect"), {0, 4}, {160, 30}, Bold(23));
   Badge(claim, {claim.Right() - 8, claim.Top() - 8}).Show();
   quests.btnClaim = claim;
+
+  // The prize flies to its counter, over the top bar and the side buttons.
+  Node& main = The<MainScreen>()->node();
+  const Vec2 prize{panel.position.x + kPrizeX, scene.canvas().Top() - 140};
+  quests.gemBurst = Spawner(main, "icons/gem", prize, {160, 98});
+  quests.ticketBurst = Spawner(main, "icons/event-ticket", prize, {-190, -88});
 }
