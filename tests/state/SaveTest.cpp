@@ -88,8 +88,8 @@ TEST(Settings, VolumesAndLanguageSurviveARestart) {
   game.Start(Save());
   game->Tap("OpenSettings");
   game->Wait(0.5);
-  game->Drag({700, 428}, {100, 428});
-  game->Drag({500, 550}, {890, 550});
+  game->Drag({700, 372}, {100, 372});
+  game->Drag({500, 494}, {890, 494});
   game->Tap("SetGerman");
   EXPECT_EQ(game.Text("navShop"), "Laden");
   game->PressBackKey();
@@ -100,6 +100,8 @@ TEST(Settings, VolumesAndLanguageSurviveARestart) {
   EXPECT_EQ(State::gvVolumeMusic, 1);
   EXPECT_EQ(Host().preferences->GetInt("locale"), 15);
   EXPECT_EQ(game.Text("navShop"), "Laden");
+  game.Tap({"OpenSettings", "QuitTheGame"});
+  EXPECT_TRUE(Host().quitRequested);
 }
 
 TEST(Record, HasItsKeysAndReadsBackTheSame) {

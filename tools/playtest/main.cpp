@@ -101,7 +101,7 @@ int main(int argc, char** argv) try {
   std::istringstream seedText(seed);
 
   Player player(*options, *startTime, Read<uint64_t>(seedText, "a number after --seed"));
-  for (std::string line; !player.platform().quitRequested && std::getline(std::cin, line);) {
+  for (std::string line; std::getline(std::cin, line);) {
     JsonWriter answer;
     try {
       std::istringstream words(line);

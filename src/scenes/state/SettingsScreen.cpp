@@ -45,22 +45,24 @@ void BuildLanguages(Node& panel, float top) {
 }  // namespace
 
 void BuildSettings(Scene& scene) {
-  const Window window = Popup(scene, "Settings", Key("settingsTitle"), 950);
+  const Window window = Popup(scene, "Settings", Key("settingsTitle"), 1050);
   Node& panel = window.panel;
   Settings& settings = window.screen.Add<Settings>();
-  settings.soundbar = VolumeRow(panel, "icons/sound", "settingsSounds", 340, Settings::SetSoundsVolume);
-  settings.musicbar = VolumeRow(panel, "icons/music", "settingsMusic", 232,
+  settings.soundbar = VolumeRow(panel, "icons/sound", "settingsSounds", 390, Settings::SetSoundsVolume);
+  settings.musicbar = VolumeRow(panel, "icons/music", "settingsMusic", 282,
                                 [](float volume) { The<AudioManager>()->ChangeMusicVolume(volume); });
 
-  Label(panel, Key("settingsLanguage"), {0, 150}, {400, 40}, Plain(30));
-  BuildLanguages(panel, 78);
+  Label(panel, Key("settingsLanguage"), {0, 200}, {400, 40}, Plain(30));
+  BuildLanguages(panel, 128);
 
-  TextButton(panel, "OpenPrivacyPolicy", Key("settingsPrivacy"), {-161, -330}, {310, 88}, Blue,
+  TextButton(panel, "OpenPrivacyPolicy", Key("settingsPrivacy"), {-161, -280}, {310, 88}, Blue,
              Settings::OpenPrivacyPolicy);
-  TextButton(panel, "OpenTermsAndConditions", Key("settingsTerms"), {161, -330}, {310, 88}, Blue,
+  TextButton(panel, "OpenTermsAndConditions", Key("settingsTerms"), {161, -280}, {310, 88}, Blue,
              Settings::OpenTermsAndConditions);
-  settings.version_number = Label(panel, "", {0, -408}, {400, 32}, Plain(22));
+  TextButton(panel, "QuitTheGame", Key("settingsQuit"), {0, -378}, {310, 88}, Red,
+             [] { The<PlayerStats>()->QuitTheGame(); });
+  settings.version_number = Label(panel, "", {0, -458}, {400, 32}, Plain(22));
 #ifdef UNDERHOARD_CHEATS
-  RoundButton(panel, "GetCheatReward", "icons/gift", {-260, -210}, Red, [] { The<PlayerStats>()->GetCheatReward(); });
+  RoundButton(panel, "GetCheatReward", "icons/gift", {-260, -160}, Red, [] { The<PlayerStats>()->GetCheatReward(); });
 #endif
 }
