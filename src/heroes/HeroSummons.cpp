@@ -85,7 +85,7 @@ void HeroFunctions::NewHerox9(Tier tier) {
   tier == kLow ? playerStats->AddHeroTickets(-9) : playerStats->AddSuperCash(-gems);
   std::array<int, 9> heroes;
   for (int& hero : heroes) hero = NewHeroBought(tier);
-  show->RevealNine(heroes, State::IsEventArea() ? 0 : 9 * kTiers[tier].castleKeys);
+  show->RevealNine(heroes, State::IsEventArea() ? 0 : kTiers[tier].castleKeys);
 }
 
 // Draws a hero, adds her, and pays the tier's reward.

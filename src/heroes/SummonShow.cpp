@@ -43,9 +43,10 @@ Routine SummonShow::SetLockedScreen() {
   LockedScreen->Hide();
 }
 
-void SummonShow::RevealNine(std::array<int, 9> heroes, int castleKeys) { Run(ShowX9(heroes, castleKeys)); }
+void SummonShow::RevealNine(std::array<int, 9> heroes, int castleKeysEach) { Run(ShowX9(heroes, castleKeysEach)); }
 
-Routine SummonShow::ShowX9(std::array<int, 9> heroes, int castleKeys) {
+// Each card, as it turns, shows the keys that its hero brought.
+Routine SummonShow::ShowX9(std::array<int, 9> heroes, int castleKeysEach) {
   for (const Slot& slot : slots) {
     slot.back->Show();
     slot.front->Hide();
@@ -59,8 +60,8 @@ Routine SummonShow::ShowX9(std::array<int, 9> heroes, int castleKeys) {
     slots[i].front->Show();
     slots[i].show(heroes[i]);
     audioManager->PlaySound(Sound::HeroSummoned);
+    ShowNewCastleKeys(castleKeysEach);
   }
-  ShowNewCastleKeys(castleKeys);
   ShowX9Heroes->interactable = true;
 }
 

@@ -33,13 +33,13 @@ class SummonShow : public Component {
   bool IsRunning() const;
   void SpinUp();
   void Reveal(int hero, int castleKeys);
-  void RevealNine(std::array<int, 9> heroes, int castleKeys);
+  void RevealNine(std::array<int, 9> heroes, int castleKeysEach);
   void CloseHeroDisplay();
 
  private:
   void OnEnable() override;
   void OnDisable() override { CloseHeroDisplay(); }
-  Routine ShowX9(std::array<int, 9> heroes, int castleKeys);
+  Routine ShowX9(std::array<int, 9> heroes, int castleKeysEach);
   Routine SetLockedScreen();
   void ShowNewCastleKeys(int value);
 

@@ -57,6 +57,42 @@ TEST(Summons, TheMiddleTierKeepsItsOdds) {
   }
 }
 
+TEST(Summons, NineAtOnceShowEachHerosKeysAsHerCardTurns) {
+  const struct {
+    const char* button;
+    bool isEvent;
+    const char* keys;
+  } cases[] = {{"NewLowHerox9", false, "+1"},
+               {"NewMidHerox9", false, "+5"},
+               {"NewTopHerox9", false, "+30"},
+               {"NewMidHerox9", true, ""}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.button << (row.isEvent ? " in an event" : ""));
+    Game game;
+    game.Start(Save().Caves(1).Set("SuperCash", 4500).Set("HeroTickets", 9));
+    if (row.isEvent) {
+      The<PlayerStats>()->BeginFarmEvent();
+      The<HeroFunctions>()->ClearAreaFarms(6);
+      The<PlayerStats>()->AddSuperCash(900);
+    }
+    const auto keys = [&game] {
+      for (const Player::SeenText& text : game->Texts()) {
+        if (text.name == "newcastlekeys_text") return text.text;
+      }
+      return std::string();
+    };
+    game.Tap({"OpenSummon", row.button});
+    game->Wait(1);
+    EXPECT_EQ(keys(), "");
+    for (int card = 1; card <= 9; ++card) {
+      game->Wait(card == 1 ? 0.2 : 1.1);
+      EXPECT_EQ(keys(), row.keys) << "card " << card;
+    }
+    game->Wait(2.1);
+    EXPECT_EQ(keys(), "");
+  }
+}
+
 TEST(Summons, OneThatAnAreaSwitchCutsShortBelongsToTheAreaLeft) {
   Game game;
   game.Start(Save().Set("SuperCash", 100));
