@@ -54,7 +54,7 @@ void HeroAttributes::SetHeroForUpgrade() {
   ProveUpgradeCosts(upgradeLvlTxt);
 }
 
-// The caves' signs rest while the panel is open.
+// While the panel is open the other caves' signs rest, and its own cave's follows the amount chosen.
 void HeroAttributes::OnDisable() { playerStats->CheckHeroUpgrades(); }
 
 // Max has the skill's discount on its first level only.
@@ -72,8 +72,10 @@ void HeroAttributes::ProveUpgradeCosts(std::string lvlUp) {
   }
   if (isMax) max_level_upgrade_text->Set("Upgrade " + std::to_string(levelUp));
   hero_upgrade_costs->Set(Formulas::FormatNumbers(heroUpgradeCosts));
-  btnHeroUpgrade->interactable = levelUp > 0 && State::Gold() >= heroUpgradeCosts;
-  overviewUpgrdSign->SetActive(btnHeroUpgrade->interactable);
+  const bool isAffordable = levelUp > 0 && State::Gold() >= heroUpgradeCosts;
+  btnHeroUpgrade->interactable = isAffordable;
+  overviewUpgrdSign->SetActive(isAffordable);
+  CaveOf(gvHeroUpgrdFarmID).Child(CaveChild::HeroLevel).Get<ShowHeroLevel>().UpgradeSign->SetActive(isAffordable);
   ShowHeroStats();
 }
 
