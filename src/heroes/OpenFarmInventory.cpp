@@ -28,7 +28,7 @@ void OpenFarmInventory::Refresh() {
   emptyCard->SetActive(placed == 0);
   if (placed > 0) AssignedFarmHero->Show(GameState::Heroes()[placed]);
   onHeroShown(Formulas::CalculateFarmArea(HeroFunctions::gvCurrentFarmID));
-  hireHeroBtnObj->SetActive(inventory.empty());
+  hireHeroBtnObj->SetActive(placed == 0 && inventory.empty());
   btnEquipAll->interactable = !inventory.empty();
   softTutorialArrow->SetActive(placed == 0 && inventory.size() <= 1 && GameState::gvAreaNumber == 1 &&
                                (caves == 2 || caves == 3));

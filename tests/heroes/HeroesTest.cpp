@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "heroes/HeroFunctions.h"
+#include "heroes/OpenFarmInventory.h"
 #include "heroes/TrainingsManager.h"
 #include "managers/HeroEffectTimer.h"
 #include "state/Formulas.h"
@@ -125,6 +126,24 @@ TEST(Inventory, AfterASaleEachRowStillMeansTheHeroItShows) {
   EXPECT_THAT(Column(HeroColumn::FarmID), ElementsAre(0, 1, 0, 0));
   game.Tap({"UnequipHero"});
   EXPECT_EQ(State::gvIdleCash, 0);
+}
+
+TEST(Inventory, OnlyAnEmptyCaveOffersToHireAHeroOrPointsAtOne) {
+  const struct {
+    int cave, spareHeroes;
+    bool offersToHire, points;
+  } cases[] = {{1, 0, false, false}, {1, 1, false, false}, {1, 2, false, false},
+               {2, 0, true, true},   {2, 1, false, true},  {2, 2, false, false}};
+  for (const auto& [cave, spareHeroes, offersToHire, points] : cases) {
+    SCOPED_TRACE(testing::Message() << "cave " << cave << " with " << spareHeroes << " to spare");
+    Save save = Save().Caves(2).Hero(5, 1, 1);
+    for (int hero = 1; hero <= spareHeroes; ++hero) save.Hero(hero);
+    Game game;
+    game.Start(save);
+    game->Tap("OpenCaveHeroes#" + std::to_string(cave));
+    EXPECT_EQ(game->CanTap("OpenSummon"), offersToHire);
+    EXPECT_EQ(The<OpenFarmInventory>()->softTutorialArrow->IsShown(), points);
+  }
 }
 
 TEST(Inventory, FillingPutsTheBestHeroesDeepestAndTheyAllFight) {
