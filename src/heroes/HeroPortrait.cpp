@@ -6,7 +6,7 @@
 
 void HeroPortrait::Show(int heroID, bool isKnown) {
   HeroImage->SetRig("heroes/" + std::to_string(heroID));
-  HeroImage->tint = isKnown ? Color{} : Color::Hex(0x1a0a20);
+  HeroImage->tint = isKnown ? Color{} : Color::Hex(0x000000, 0.75f);
   HeroImage->ResetTriggers();
   HeroImage->SetTrigger("Victory");
   HeroNameTxt->Set(HeroFunctions::gvHeroNamesList[heroID - 1]);

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "heroes/HeroAlbum.h"
 #include "heroes/HeroFunctions.h"
+#include "heroes/HeroPortrait.h"
 #include "heroes/OpenFarmInventory.h"
 #include "heroes/TrainingsManager.h"
 #include "managers/HeroEffectTimer.h"
+#include "platform/figures/Figure.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
 #include "support/Game.h"
@@ -190,6 +193,32 @@ TEST(Training, AMergeConsumesCopiesAndDoublesTheKind) {
 
   game.Tap({"Close", "Close", "OpenAlbum", "GetHeroViewId:1", "ShowPreviousHeroView"});
   EXPECT_TRUE(game.IsOpen("HeroView") && game.Shows("Lilith"));
+}
+
+TEST(Album, AKindNeverOwnedIsABlackShadowInTheView) {
+  Game game;
+  game.Start(Save().Hero(7).Hero(40));
+  game->Tap("OpenAlbum");
+  const Color shadow{0, 0, 0, 191};  // Three quarters opaque.
+  const struct {
+    const char* tap;
+    int kind;
+    Color tint;
+  } taps[] = {{"GetHeroViewId:8", 8, shadow},
+              {"ShowPreviousHeroView", 7, Color{}},
+              {"ShowPreviousHeroView", 6, shadow},
+              {"ShowNextHeroView", 7, Color{}},
+              {"Close", 0, {}},
+              {"GetHeroViewId:1", 1, shadow},
+              {"ShowPreviousHeroView", 40, Color{}},
+              {"ShowNextHeroView", 1, shadow}};
+  for (const auto& [tap, kind, tint] : taps) {
+    SCOPED_TRACE(testing::Message() << tap << " to " << kind);
+    game->Tap(tap);
+    if (kind == 0) continue;
+    EXPECT_EQ(The<HeroAlbum>()->HeroView->HeroImage->tint, tint);
+    EXPECT_TRUE(game.Shows(HeroFunctions::gvHeroNamesList[kind - 1]));
+  }
 }
 
 TEST(Map, AnAreaIsBoughtOnceAndEveryHeroFightsOnAfterAVisit) {
