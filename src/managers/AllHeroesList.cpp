@@ -43,7 +43,7 @@ void AllHeroesList::AddManager(const Workplace& workplace, SkillTimer& timer) {
   row.lvl_text->Set("LVL. " + to_string((*manager)[ManagerColumn::Level]));
   row.farmNumber_text->Set(workplace.name);
   row.effect_text->Set(Key(workplace.EffectKey(kind)));
-  row.effectDuration_text->Set("EFFECT: " + to_string(EffectSeconds(TierOfManager(kind))) + "s");
+  row.effectDuration_text->Set("EFFECT: " + to_string(EffectSeconds((*manager)[ManagerColumn::Tier])) + "s");
 }
 
 void AllHeroesList::AddCave(int number) {

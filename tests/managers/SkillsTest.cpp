@@ -290,4 +290,15 @@ TEST(Overview, StartsWhatIsReadyAndShowsEachRowItsOwnSkill) {
   EXPECT_TRUE(HeroEffectTimer::OfCave(3).effectActive[30]);
 }
 
+TEST(Overview, AManagersEffectLastsAsHerTierColumnSays) {
+  Game game;
+  game.Start(
+      Save().Table("bankManagerArray", "[[0], [3, 7, 2, 1, 1]]").Table("elvtrManagerArray", "[[0], [12, 2, 1, 1, 1]]"));
+  game->Tap("OpenOverview");
+  const std::pair<std::string, std::string> rows[] = {{"LVL. 7", "EFFECT: 30s"}, {"LVL. 2", "EFFECT: 15s"}};
+  for (int row = 1; row <= 2; ++row) {
+    EXPECT_EQ(std::pair(game.Text("lvl_text", row), game.Text("effectDuration_text", row)), rows[row - 1]);
+  }
+}
+
 }  // namespace
