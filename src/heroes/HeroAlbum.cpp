@@ -2,6 +2,7 @@
 
 #include "heroes/HeroPortrait.h"
 #include "heroes/HeroSummary.h"
+#include "heroes/HeroTrainingTutorial.h"
 #include "heroes/TrainingsManager.h"
 #include "platform/Platform.h"
 #include "platform/engine/Node.h"
@@ -42,11 +43,17 @@ void HeroAlbum::OnEnable() {
 void HeroAlbum::GetHeroViewId(int heroViewId) {
   if (IsPicker()) {
     The<TrainingsManager>()->SetHeroForTraining(heroViewId);
+    isPicked = true;
     node().Hide();
   } else {
     ShowInView(heroViewId);
     pager->Show();
   }
+}
+
+// Put away while it is the barrack's picker, it ends the training tutorial. A pick only turns its pages away.
+void HeroAlbum::OnDisable() {
+  if (!std::exchange(isPicked, false) && IsPicker()) HeroTrainingTutorial::PutAwayAlbum();
 }
 
 void HeroAlbum::OpenNewHeroCloseUp(int heroID) {

@@ -30,7 +30,9 @@ class HeroAlbum : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void ShowInView(int heroID);
 
   int actualHeroViewId = 1;
+  bool isPicked = false;  // Its pages are turned away, but it stays the barrack's picker.
 };

@@ -2,6 +2,7 @@
 
 #include "events/ProgressQuestManager.h"
 #include "heroes/HeroFunctions.h"
+#include "heroes/HeroTrainingTutorial.h"
 #include "platform/engine/Node.h"
 #include "platform/figures/Figure.h"
 #include "platform/figures/Particles.h"
@@ -22,6 +23,11 @@ void TrainingsManager::OnEnable() {
   invitation->Show();
 }
 
+// The album that a hero was picked from goes with the barrack.
+void TrainingsManager::OnDisable() {
+  if (SelectedHeroSlot->IsActive()) HeroTrainingTutorial::PutAwayAlbum();
+}
+
 void TrainingsManager::SetHeroForTraining(int heroId) {
   actualHeroId = heroId;
   const int copies = CopiesInInventory(heroId), needed = CopiesNeeded(heroId);
@@ -34,6 +40,7 @@ void TrainingsManager::SetHeroForTraining(int heroId) {
   txtHeroAmount->Set(std::to_string(copies) + " / " + std::to_string(needed));
   btnMerge->interactable = copies >= needed;
   ShowSlots(copies, needed);
+  HeroTrainingTutorial::OpenTrainingTutorialStep4();
 }
 
 // As many as are needed, centred in one row or two.
@@ -71,6 +78,7 @@ void TrainingsManager::MergeHeroes() {
   SetHeroForTraining(actualHeroId);
   mergeEffect->Play();
   The<AudioManager>()->PlaySound(Sound::Fanfare);
+  HeroTrainingTutorial::OpenTrainingTutorialStep5();
   ++ProgressQuestManager::gvProgressQuests[QuestCounter::Trainings];
   The<ProgressQuestManager>()->GetQuestStatus();
 }

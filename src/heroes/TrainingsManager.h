@@ -33,6 +33,7 @@ class TrainingsManager : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void ShowSlots(int copies, int needed);
 
   int actualHeroId = 1;

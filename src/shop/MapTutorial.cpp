@@ -37,7 +37,7 @@ void MapTutorial::StartMapTutorial(std::string_view tutorial) {
                       The<PlayerStats>()->OnTutorialFinished();
                     },
                 .needsMap = true};
-  if (tutorial == "Training") HeroTrainingTutorial::AddPickingSteps(lesson);
   lesson.steps.push_back(Guide::Explaining(building.explanation, screen, building.control));
+  if (tutorial == "Training") HeroTrainingTutorial::AddOwnSteps(lesson);
   The<Guide>()->Teach(std::move(lesson));
 }
