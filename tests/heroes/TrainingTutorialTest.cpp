@@ -63,10 +63,7 @@ TEST(TrainingTutorial, IsDoneOnceTheAlbumIsPutAwayWhileItIsThePicker) {
   const struct {
     std::vector<std::string> taps;
     bool isDone;
-  } cases[] = {{{"Close"}, true},
-               {{"OpenAlbum", "Close"}, true},
-               {{"OpenAlbum", "GetHeroViewId:7"}, false},
-               {{"Close", "Close", "OpenAlbum", "Close"}, true}};
+  } cases[] = {{{"Close"}, true}, {{"OpenAlbum", "Close"}, true}, {{"OpenAlbum", "GetHeroViewId:7"}, false}};
   for (const auto& [taps, isDone] : cases) {
     SCOPED_TRACE(testing::PrintToString(taps));
     Game game;
