@@ -2,6 +2,7 @@
 #include "events/ProgressQuestManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "production/CaveLayout.h"
 #include "production/DemolishTimer.h"
 #include "production/ElevatorController.h"
 #include "production/FarmLockRewards.h"
@@ -55,6 +56,10 @@ void PlayerStats::BuyFarm() {
     AddHeroTickets(1);
   }
   const int caves = ++OfArea(gvFarmNumberArray);
+  if (caves > 1) {
+    Cave(caves - 1).Child(CaveChild::End).Hide();
+    Cave(caves - 1).Child(CaveChild::Overlay).Hide();
+  }
   OpenCave(caves);
   ShowShaftEnd();
   ShowNewFarmCosts();
