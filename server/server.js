@@ -22,7 +22,13 @@ const nobody = { find: {}, count: {}, get: {}, create: {}, update: {}, delete: {
 const classes = [
   {
     className: '_User',
-    fields: { SaveGame: { type: 'String' }, TotalPlaytime: { type: 'String' } },
+    fields: {
+      SaveGame: { type: 'String' },
+      TotalPlaytime: { type: 'String' },
+      // What a phone tells of itself at its login; neither is secret.
+      deviceModel: { type: 'String' },
+      operatingSystem: { type: 'String' },
+    },
     // Each row is private to its player besides: see enforcePrivateUsers.
     classLevelPermissions: { ...nobody, create: anyone, get: players, update: players },
   },

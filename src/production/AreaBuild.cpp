@@ -58,15 +58,20 @@ void PlayerStats::OpenCave(int number) {
   cave.Get<FarmHeroDisplay>().FarmAdded();
 }
 
-// What marks the last cave, and what lies below it.
+// What marks the last cave, and what lies below it. The caves above keep what their purchases left them.
 void PlayerStats::ShowShaftEnd() {
   const int caves = CavesBought();
-  for (int number = 1; number <= caves; ++number) {
-    const bool isLast = number == caves, isEmpty = HeroIndexIn(FarmIDOf(number)) == 0;
-    Cave(number).Child(CaveChild::End).SetActive(isLast);
-    Cave(number)
-        .Child(CaveChild::Overlay)
-        .SetActive(isLast && isEmpty && gvAreaNumber == 1 && (caves == 2 || caves == 3));
+  if (caves > 0) {
+    Node& last = Cave(caves);
+    if (IsBeforeGate(caves)) {
+      last.Child(CaveChild::Overlay).Show();
+      if (OfArea(gvDemolishedArray) || SetFarmLockNumber(false) - caves == 1) last.Child(CaveChild::End).Show();
+    } else {
+      last.Child(CaveChild::End).Show();
+      if (gvAreaNumber == 1 && (caves == 2 || caves == 3) && HeroIndexIn(FarmIDOf(caves)) == 0) {
+        last.Child(CaveChild::Overlay).Show();
+      }
+    }
   }
   for (int gate = 0; gate < kLockGates; ++gate) permanentFarmLock[gate]->SetActive(caves < 5 * gate + 4);
   farmList->SetNewObjectLocation();
@@ -82,9 +87,14 @@ void PlayerStats::ShowAreaInterface() {
   ShowEventButton();
 }
 
+// It comes with the fourth cave of area 1, and opens with the ninth.
 void PlayerStats::ShowEventButton() {
-  MainEventButton->SetActive(!IsEventArea() && gvFarmNumberArray[0] >= 4);
-  LockedEventBtn->SetActive(gvFarmNumberArray[0] < 9);
+  if (IsEventArea()) {
+    MainEventButton->Hide();
+  } else if (gvFarmNumberArray[0] >= 4) {
+    MainEventButton->Show();
+    LockedEventBtn->SetActive(gvFarmNumberArray[0] < 9);
+  }
 }
 
 void PlayerStats::ShowNextFarmStats() {

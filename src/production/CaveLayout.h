@@ -16,8 +16,11 @@ enum class CaveChild {
   Decor,
   HeroLevel,  // Carries ShowHeroLevel; shown while a hero stands in the cave.
   End,        // Shown below the last cave.
-  Overlay,    // Points a newcomer at an empty cave.
+  Overlay,    // Points a newcomer at an empty cave; before a gate, the ledge that the gate is set under.
 };
+
+// A lock gate lies below caves 4, 9, 14, 19, 24 and 29.
+constexpr bool IsBeforeGate(int cave) { return cave % 5 == 4; }
 
 enum class StandChild { Button, EmptySign, Hero };
 enum class SpawnChild { Health, Monster };

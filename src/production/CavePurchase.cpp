@@ -2,6 +2,7 @@
 #include "events/ProgressQuestManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "production/CaveLayout.h"
 #include "production/DemolishTimer.h"
 #include "production/ElevatorController.h"
 #include "production/FarmLockRewards.h"
@@ -25,6 +26,13 @@ void UpdateBuyButton(Node& object, Button& button, Node& arrow, bool isCovered) 
   arrow.SetActive(isCovered && GameState::gvAreaNumber == 1 && GameState::CavesBought() <= 2);
 }
 
+// Also after a press that bought nothing.
+void AfterFarmPurchase(PlayerStats& stats) {
+  The<ProgressQuestManager>()->GetQuestStatus();
+  if (GameState::IsEventArea()) The<FarmLockRewards>()->SetFarmLockRewardsActive();
+  stats.SetHeroBtnSighn();
+}
+
 }  // namespace
 
 int PlayerStats::SetFarmLockNumber(bool isUnlocked) {
@@ -34,15 +42,19 @@ int PlayerStats::SetFarmLockNumber(bool isUnlocked) {
 }
 
 void PlayerStats::NewFarmWithCash() {
-  if (!CaveIsForSale() || Gold() < newCashFarmCosts) return;
-  AddCash(-newCashFarmCosts);
-  BuyFarm();
+  if (CaveIsForSale() && Gold() >= newCashFarmCosts) {
+    AddCash(-newCashFarmCosts);
+    BuyFarm();
+  }
+  AfterFarmPurchase(*this);
 }
 
 void PlayerStats::NewFarmWithSuperCash() {
-  if (!CaveIsForSale() || Gems() < newSuperCashFarmCosts) return;
-  AddSuperCash(-newSuperCashFarmCosts);
-  BuyFarm();
+  if (CaveIsForSale() && Gems() >= newSuperCashFarmCosts) {
+    AddSuperCash(-newSuperCashFarmCosts);
+    BuyFarm();
+  }
+  AfterFarmPurchase(*this);
 }
 
 void PlayerStats::BuyFarm() {
@@ -55,6 +67,10 @@ void PlayerStats::BuyFarm() {
     AddHeroTickets(1);
   }
   const int caves = ++OfArea(gvFarmNumberArray);
+  if (caves > 1) {
+    Cave(caves - 1).Child(CaveChild::End).Hide();
+    Cave(caves - 1).Child(CaveChild::Overlay).Hide();
+  }
   OpenCave(caves);
   ShowShaftEnd();
   ShowNewFarmCosts();
@@ -75,8 +91,6 @@ void PlayerStats::BuyFarm() {
   SetElevatorActive();
   AddTransporters();
   if (IsEventArea() && caves == 5 && gvGameRated == 1) The<EventTimer>()->OpenGameRatingPopup();
-  progressQuestManager->GetQuestStatus();
-  SetHeroBtnSighn();
 }
 
 void PlayerStats::DemolishFarmLock() {
@@ -96,8 +110,8 @@ void PlayerStats::DemolishSuperCashFarmLock() {
   EndDemolition();
 }
 
+// The video pays even when the countdown ran out while it played.
 void PlayerStats::DemolishWatchAd() {
-  if (CountdownEnd() == 0) return;
   EndDemolition();
   RvFinishEvent("free_demolishFarm");
 }

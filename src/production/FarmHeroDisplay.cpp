@@ -28,7 +28,7 @@ void FarmHeroDisplay::ChangeFarmHero(int heroID) {
     Monster(spawn).NewHeroIsAssigned();
   }
   ShowFarmHero->Child(StandChild::EmptySign).Hide();
-  node().Child(CaveChild::Overlay).Hide();
+  if (!IsBeforeGate(node().Index() + 1)) node().Child(CaveChild::Overlay).Hide();
   UpgradeHero->Show();
 }
 

@@ -73,6 +73,7 @@ AttackSkill DrawAttack(const HeroEffectTimer& timer) {
 void Health::OnEnable() {
   healthbar->spawnEnemy->CancelDelayedCalls();  // The hero may call it back early.
   stopWalking = false;
+  monster->visible = true;
   monster->ResetTriggers();
   monster->SetInteger("State", kWalk);
   PlaceAt(kWalkFrom);

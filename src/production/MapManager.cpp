@@ -27,7 +27,7 @@ void MapManager::ProveLockedAreaState(int area) {
   const int i = area - 1;
   const bool isOpen = State::gvUnlockStateArea[i], isHere = area == State::gvAreaNumber;
   BtnArea[i]->interactable = isOpen;
-  DLShining[i]->SetActive(isOpen);
+  DLShining[i]->SetActive(isOpen && area > 1);  // The shine greets the areas that were bought.
   HereSign[i]->SetActive(isHere);
   LockedViewArea[i]->SetActive(!isOpen);
   AreaBanner[i]->SetPicture(isOpen ? "kit/button-red" : "kit/button-plum");

@@ -27,7 +27,14 @@ void SpawnEnemy::RemoveMonster() {
   node().Hide().DiscardChildren(static_cast<int>(SpawnChild::Monster));
 }
 
+// The fallen monster lies a while before it vanishes, and walks in again at the end.
 void SpawnEnemy::WaitForSpawn(float spawnTime) {
   CancelDelayedCalls();
+  After(spawnTime / 1.7f, [this] { DeactivateRenderer(); });
   After(spawnTime, [this] { health->node().Show(); });
+}
+
+void SpawnEnemy::DeactivateRenderer() {
+  health->monster->visible = false;
+  health->monster->SetInteger("State", kWalk);
 }

@@ -15,4 +15,7 @@ class SpawnEnemy : public Component {
   void AddNewMonster(int monsterIndex);  // Template 1 to 4.
   void RemoveMonster();
   void WaitForSpawn(float spawnTime);
+
+ private:
+  void DeactivateRenderer();
 };

@@ -71,7 +71,7 @@ void BuildSky(MainScreen& main, PlayerStats& stats) {
   main.missions = opener("Missions", "icons/trophy", Purple);
   main.wheel = opener("Wheel", "icons/wheel", Purple);
   main.event = opener("Event", "icons/event", Red);
-  stats.MainEventButton = main.event->node();
+  stats.MainEventButton = main.event->node().Hide();  // Until area 1 has four caves.
   stats.LockedEventBtn = Icon(main.event->node(), "icons/lock", {24, -24}, 38).node();
   main.dailyReward = opener("DailyReward", "icons/gift", Green);
   stats.dailyRewardBtn = main.dailyReward->node();

@@ -1,6 +1,7 @@
 #include "state/SaveData.h"
 
 #include <deque>
+#include <limits>
 
 #include "events/AchievmentManager.h"
 #include "events/DailyReward.h"
@@ -27,7 +28,8 @@
 
 namespace {
 
-// No saved number but the day key is ever negative, and none may be so large that counting on would overflow.
+// No number that the game uses but the day key is ever negative, and none may be so large that counting on would
+// overflow.
 constexpr double kLargestInt = 2'100'000'000, kLargestAmount = 1e300;
 
 // Each Read leaves `value` as it is for a null, and is false for something of the wrong kind.
@@ -77,6 +79,26 @@ bool ReadPlain(const Json& json, T& value) {
   return Read(json, value);
 }
 
+// A value that the game does not use comes back as it was read, negative or large, within what its type holds.
+template <class T>
+bool ReadKept(const Json& json, T& value) {
+  if constexpr (std::is_same_v<T, int> || std::is_same_v<T, double>) {
+    value = {};
+    if (json.IsNull()) return true;
+    const std::optional<double> number = json.Number();
+    if (!number) return false;
+    if constexpr (std::is_same_v<T, int>) {
+      value = static_cast<int>(
+          std::clamp<double>(*number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    } else {
+      value = *number;
+    }
+    return true;
+  } else {
+    return ReadPlain(json, value);
+  }
+}
+
 template <class T>
 void WritePlain(JsonWriter& record, const T& value) {
   record.Value(value);
@@ -108,11 +130,17 @@ Field Table(std::string_view key, T& live) {
   return MakeField<T, ReadTable<T>, WriteTable<T>>(key, live);
 }
 
+// Read and written back, but of no use to the game, or only to seed what it uses.
+template <class T>
+Field Kept(std::string_view key, T& live) {
+  return MakeField<T, ReadKept<T>, WritePlain<T>>(key, live);
+}
+
 // Of no use to the game any more, but written back as it was read.
 template <class T>
 Field Carried(std::string_view key) {
   static std::deque<T> values;
-  return Plain(key, values.emplace_back());
+  return Kept(key, values.emplace_back());
 }
 
 using State = GameState;
@@ -127,23 +155,23 @@ const Field kFields[] = {
     Plain("EventPoints", State::gvEventPoints),
     Plain("HeroTickets", State::gvHeroTickets),
     Plain("CastleKeys", State::gvCastleKeys),
-    Plain("FarmNumber", SaveData::FarmNumber),
+    Kept("FarmNumber", SaveData::FarmNumber),
     Carried<int>("FarmNumber2"),
     Table("FarmNumberArray", State::gvFarmNumberArray),
     Plain("HeroesBought", State::gvHeroesBought),
     Plain("ElvtrManagersBougth", State::gvElvtrManagersBought),
     Plain("BankManagersBougth", State::gvBankManagersBought),
     Plain("HeroesDeleted", State::gvHeroesDeleted),
-    Plain("FarmsDemolished", SaveData::FarmsDemolished),
+    Kept("FarmsDemolished", SaveData::FarmsDemolished),
     Carried<int>("FarmsDemolished2"),
     Table("FarmsDemolishedArray", State::gvFarmsDemolishedArray),
-    Plain("NextFarmLockNumber", SaveData::NextFarmLockNumber),
+    Kept("NextFarmLockNumber", SaveData::NextFarmLockNumber),
     Carried<int>("NextFarmLockNumber2"),
     Table("NextFarmLockNumberArray", State::gvNextFarmLockNumberArray),
-    Plain("DemolishDuration", SaveData::DemolishDuration),
+    Kept("DemolishDuration", SaveData::DemolishDuration),
     Carried<int>("DemolishDuration2"),
     Table("DemolishDurationArray", DemolishTimer::gvDemolishDurationArray),
-    Plain("demolished", SaveData::demolished),
+    Kept("demolished", SaveData::demolished),
     Carried<bool>("demolished2"),
     Plain("heroStarsFixed", State::gvHeroStarsFixed),
     Table("DemolishedArray", State::gvDemolishedArray),
@@ -162,7 +190,7 @@ const Field kFields[] = {
     Carried<std::string>("itemList"),
     Plain("LastDate", State::gvLastDate),
     Plain("playTimeSeconds", State::gvPlayTimeSeconds),
-    Plain("firstPurchase", State::gvFirstPurchase),
+    Kept("firstPurchase", State::gvFirstPurchase),
     Plain("tutorialSessionID", State::gvSessionID),
     Plain("dailyHeroClaimed", HeroFunctions::gvClaimedDailyHero),
     Plain("eventDailyHeroClaimed", HeroFunctions::gvEventClaimedDailyHero),
@@ -183,14 +211,14 @@ const Field kFields[] = {
     Plain("EventAdRewardTimer", ItemBonus::gvEventAdRewardTimer),
     Plain("X2EventAdsWatched", State::gvX2EventAdsWatched),
     Plain("EventAdBoostTimer", ItemBonus::gvEventAdBoostTimer),
-    Plain("ElevatorLevel", SaveData::ElevatorLevel),
+    Kept("ElevatorLevel", SaveData::ElevatorLevel),
     Carried<int>("ElevatorLevel2"),
     Table("ElevatorLevelArray", State::gvElevatorLevelArray),
     Plain("DailyUpgradedElevatorLvl", State::gvDailyUpgradedElevatorLvl),
-    Plain("StoredElevatorCash", SaveData::StoredElevatorCash),
+    Kept("StoredElevatorCash", SaveData::StoredElevatorCash),
     Carried<double>("StoredElevatorCash2"),
     Table("StoredElevatorCashArray", State::gvStoredElevatorCashArray),
-    Plain("BankLevel", SaveData::BankLevel),
+    Kept("BankLevel", SaveData::BankLevel),
     Carried<int>("BankLevel2"),
     Table("BankLevelArray", State::gvBankLevelArray),
     Plain("DailyUpgradedBankLvl", State::gvDailyUpgradedBankLvl),
@@ -289,7 +317,7 @@ const Field kFields[] = {
     Plain("IsTutorialDone", State::gvIsTutorialDone),
     Plain("IsTutorialElevatorStopFinished", State::gvIsTutorialElevatorStopFinished),
     Plain("IsTutorialTransporterStopFinished", State::gvIsTutorialTransporterStopFinished),
-    Plain("TutorialEventNr", State::gvTutorialEventNr),
+    Kept("TutorialEventNr", State::gvTutorialEventNr),
     Plain("IsItemsTutorialDone", State::gvIsItemsTutorialDone),
     Plain("IsCardTutorialDone", State::gvIsCardTutorialDone),
     Plain("IsHeroTrainingTutorialDone", HeroTrainingTutorial::gvIsHeroTrainingTutorialDone),

@@ -21,6 +21,7 @@ namespace {
 using State = GameState;
 
 constexpr int kMostCopies = 1'000'000'000;  // Leaves an int room to count on.
+constexpr double kLargestAmount = 1e300;    // As the reader allows.
 
 template <class T>
 void Limit(T& value, T lowest, T highest) {
@@ -35,15 +36,17 @@ void SeedAreasFromSingleArea(const SaveData& record) {
   const auto seed = [&](std::string_view key, auto& areas, const auto& old) {
     if (!record.Has(key)) areas[0] = old;
   };
-  if (!record.Has("ElevatorLevelArray")) SaveData::ElevatorLevel = std::max(SaveData::ElevatorLevel, 1);
-  if (!record.Has("BankLevelArray")) SaveData::BankLevel = std::max(SaveData::BankLevel, 1);
+  if (!record.Has("ElevatorLevelArray") && SaveData::ElevatorLevel == 0) SaveData::ElevatorLevel = 1;
+  if (!record.Has("BankLevelArray") && SaveData::BankLevel == 0) SaveData::BankLevel = 1;
   seed("FarmNumberArray", State::gvFarmNumberArray, SaveData::FarmNumber);
   seed("ElevatorLevelArray", State::gvElevatorLevelArray, SaveData::ElevatorLevel);
   seed("BankLevelArray", State::gvBankLevelArray, SaveData::BankLevel);
-  seed("StoredElevatorCashArray", State::gvStoredElevatorCashArray, SaveData::StoredElevatorCash);
+  // The old values are kept as they were read; what they seed is held to what the game can take.
+  seed("StoredElevatorCashArray", State::gvStoredElevatorCashArray,
+       std::clamp(SaveData::StoredElevatorCash, 0.0, kLargestAmount));
   seed("DemolishedArray", State::gvDemolishedArray, SaveData::demolished);
   seed("FarmsDemolishedArray", State::gvFarmsDemolishedArray, SaveData::FarmsDemolished);
-  seed("DemolishDurationArray", DemolishTimer::gvDemolishDurationArray, SaveData::DemolishDuration);
+  seed("DemolishDurationArray", DemolishTimer::gvDemolishDurationArray, std::max(SaveData::DemolishDuration, 0));
   seed("NextFarmLockNumberArray", State::gvNextFarmLockNumberArray, SaveData::NextFarmLockNumber);
   seed("LastSavedDateTimesArray", State::gvLastSavedDateTimesArray,
        Host().preferences->GetString("lastSavedTimeAndDate"));

@@ -57,7 +57,8 @@ void SceneLoader::SiltentPlatformLogin() {
       [load](const BackendError& error) {
         Log(error.report);
         load();
-      });
+      },
+      kind == LoginKind::Custom ? DeviceInfo{} : DeviceInfo{device.model, device.operatingSystem});  // Phones tell.
 }
 
 void SceneLoader::SetLocalizedPrivacyReadmeText() {

@@ -15,9 +15,9 @@ class BackendCalls {
  public:
   explicit BackendCalls(std::unique_ptr<Backend> backend) : backend(std::move(backend)) {}
 
-  bool Login(const std::string& id, LoginKind kind = LoginKind::Custom) {
+  bool Login(const std::string& id, LoginKind kind = LoginKind::Custom, const DeviceInfo& device = {}) {
     backend->Login(
-        kind, id, [this] { ++successes_; }, OnFailure());
+        kind, id, [this] { ++successes_; }, OnFailure(), device);
     return Await();
   }
 

@@ -14,6 +14,12 @@ struct BackendError {
 
 enum class LoginKind { AndroidDevice, IosDevice, Custom };
 
+// What a phone's login tells about it, kept with the account. Neither is secret.
+struct DeviceInfo {
+  std::string model, operatingSystem;
+  bool IsEmpty() const { return model.empty() && operatingSystem.empty(); }
+};
+
 // What a device's account is kept under: the same identifier from two kinds of device is two players.
 inline std::string AccountName(LoginKind kind, const std::string& id) {
   return (kind == LoginKind::AndroidDevice ? "android:" : kind == LoginKind::IosDevice ? "ios:" : "custom:") + id;
@@ -28,9 +34,10 @@ class Backend {
 
   virtual ~Backend() = default;
 
-  // Finds or creates the device's account. The identifier is in effect its password. If this fails, later requests
-  // still try to reach that account.
-  virtual void Login(LoginKind kind, const std::string& id, Done done, Failed failed) = 0;
+  // Finds or creates the device's account, and notes what `device` tells of it unless that is empty. The identifier
+  // is in effect its password. If this fails, later requests still try to reach that account.
+  virtual void Login(LoginKind kind, const std::string& id, Done done, Failed failed,
+                     const DeviceInfo& device = {}) = 0;
   virtual void GetUserData(std::function<void(const UserData&)> done, Failed failed) = 0;
   // Writes all the given keys or none, and leaves the other keys as they are.
   virtual void UpdateUserData(const UserData& data, Done done, Failed failed) = 0;

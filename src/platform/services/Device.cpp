@@ -1,6 +1,7 @@
 #include "platform/services/Device.h"
 
 #include <openssl/sha.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -45,6 +46,24 @@ std::string LocaleName(const char* category) {
   return "C";
 }
 
+std::string Model() {
+  const std::string product = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+  return product.empty() ? "Unknown" : product;
+}
+
+// As "Debian GNU/Linux 12 (bookworm), Linux 6.1.0-18-amd64".
+std::string OperatingSystem() {
+  std::string name;
+  std::ifstream release("/etc/os-release");
+  for (std::string line; name.empty() && std::getline(release, line);) {
+    if (line.starts_with("PRETTY_NAME=")) name = line.substr(12);
+  }
+  std::erase(name, '"');
+  utsname kernel{};
+  if (uname(&kernel) != 0) return name;
+  return (name.empty() ? "" : name + ", ") + kernel.sysname + " " + kernel.release;
+}
+
 char DecimalSeparator() {
   try {
     return std::use_facet<std::numpunct<char>>(std::locale(LocaleName("LC_NUMERIC"))).decimal_point();
@@ -60,6 +79,8 @@ Device::Device(const Options& options)
                            ? Sha256(MachineId(options.data) + ':' + std::to_string(getuid()) + ":Underhoard")
                            : options.deviceId),
       language(LocaleName("LC_MESSAGES").substr(0, 2)),
+      model(Model()),
+      operatingSystem(OperatingSystem()),
       decimalSeparator(DecimalSeparator()) {}
 
 std::string SiteUrl(std::string_view path) {

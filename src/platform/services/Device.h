@@ -21,6 +21,7 @@ class Device : public SecureSettings {
   // In effect the password of the player's account: never log it.
   std::string uniqueIdentifier;
   std::string language;  // As "de".
+  std::string model, operatingSystem;
   char decimalSeparator = '.';
 };
 

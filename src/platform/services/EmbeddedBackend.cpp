@@ -13,9 +13,14 @@ class EmbeddedBackend final : public Backend {
  public:
   explicit EmbeddedBackend(std::optional<std::filesystem::path> file) : file_(std::move(file)) {}
 
-  void Login(LoginKind kind, const std::string& id, Done done, Failed failed) override {
+  void Login(LoginKind kind, const std::string& id, Done done, Failed failed, const DeviceInfo& device) override {
     account_ = AccountName(kind, id);
-    Serve(failed, [&](Database&) { return done; });
+    Serve(failed, [&](Database& database) {
+      if (!device.IsEmpty()) {
+        database.Run("REPLACE INTO accounts VALUES (?, ?, ?)", {account_, device.model, device.operatingSystem});
+      }
+      return done;
+    });
   }
 
   void GetUserData(std::function<void(const UserData&)> done, Failed failed) override {
@@ -55,6 +60,8 @@ class EmbeddedBackend final : public Backend {
         database_.emplace(*file_);
         database_->Run(
             "CREATE TABLE IF NOT EXISTS user_data (account TEXT, key TEXT, value TEXT, UNIQUE (account, key))");
+        database_->Run(
+            "CREATE TABLE IF NOT EXISTS accounts (account TEXT PRIMARY KEY, device_model TEXT, operating_system TEXT)");
       }
       answers_.push_back(request(*database_));
     } catch (const DatabaseError& error) {

@@ -77,10 +77,13 @@ class RemoteBackend final : public Backend {
  public:
   RemoteBackend(std::string url, milliseconds patience) : http_(std::move(url)), patience_(patience) {}
 
-  void Login(LoginKind kind, const std::string& id, Done done, Failed failed) override {
+  void Login(LoginKind kind, const std::string& id, Done done, Failed failed, const DeviceInfo& device) override {
     account_ = AccountName(kind, id);
+    const std::string note = device.IsEmpty() ? ""
+                                              : R"({"deviceModel":)" + Quoted(device.model) + R"(,"operatingSystem":)" +
+                                                    Quoted(device.operatingSystem) + "}";
     Enqueue(
-        Action::Login, "", [done](const UserData&) { done(); }, std::move(failed));
+        Action::Login, note, [done](const UserData&) { done(); }, std::move(failed));
   }
 
   void GetUserData(std::function<void(const UserData&)> done, Failed failed) override {
@@ -107,7 +110,8 @@ class RemoteBackend final : public Backend {
   bool Busy() const override { return !jobs_.empty(); }
 
  private:
-  enum class Action { Login, Read, Write, Record };
+  // A login that tells of the device goes on, once its session is open, to note that on the account.
+  enum class Action { Login, Note, Read, Write, Record };
 
   struct Job {
     Action action;
@@ -156,6 +160,9 @@ class RemoteBackend final : public Backend {
 
   void Receive(const Reply& reply) {
     Job& job = jobs_.front();
+    if (job.action == Action::Note && (!reply.failure.empty() || !Confirms(reply, job.action))) {
+      return TakeJob().done({});  // The player is logged in all the same.
+    }
     if (!reply.failure.empty()) {
       if (reply.code != lostLoginRace && reply.code != expiredToken) return Fail(reply.failure);
       session_.reset();
@@ -178,13 +185,18 @@ class RemoteBackend final : public Backend {
                          reply.Text("sessionToken").value_or("")};
     if (!IsPlainName(opened.userId) || !IsPlainName(opened.token)) return Fail("The login's answer makes no sense");
     session_ = opened;
-    if (jobs_.front().action == Action::Login) TakeJob().done({});
+    if (jobs_.front().action != Action::Login) return;
+    if (jobs_.front().body.empty()) {
+      TakeJob().done({});
+    } else {
+      jobs_.front().action = Action::Note;
+    }
   }
 
   // A status of 200 proves little. Were a stray page taken for "no cloud copy", a young game would overwrite the copy.
   bool Confirms(const Reply& reply, Action action) const {
     if (action == Action::Read) return reply.Text("objectId") == session_->userId;
-    return reply.Text(action == Action::Write ? "updatedAt" : "createdAt").has_value();
+    return reply.Text(action == Action::Record ? "createdAt" : "updatedAt").has_value();
   }
 
   void Fail(const std::string& report) { TakeJob().failed({report}); }

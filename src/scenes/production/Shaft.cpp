@@ -107,11 +107,18 @@ void BuildCave(Node& caves, int number) {
   display.UpgradeHero = cave.AddChild("hero level", {270, -44}, {96, 92}).Hide();
   display.UpgradeHero->Add<ShowHeroLevel>();
 
-  Node& end = cave.AddChild("end", {0, cave.Bottom()}).Hide();
-  Art(end, "world/props/cave-end", {0, -20});
-  Art(end, "world/props/shaft-end", {-400, -10});
-
-  Pointer(cave, {-100, 22}, -25);
+  const auto ledge = [&cave](const char* name) -> Node& {
+    Node& piece = cave.AddChild(name, {0, cave.Bottom()}).Hide();
+    Art(piece, "world/props/cave-end", {0, -20});
+    Art(piece, "world/props/shaft-end", {-400, -10});
+    return piece;
+  };
+  ledge("end");
+  if (IsBeforeGate(number)) {
+    ledge("gate ledge");
+  } else {
+    Pointer(cave, {-100, 22}, -25);
+  }
 }
 
 void BuildElevator(Node& shaft, PlayerStats& stats) {
