@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "events/EventSchedule.h"
@@ -209,9 +210,11 @@ TEST(Wheel, PaysTheSectorUnderThePointer) {
     WheelOfFortune::gvSpinsCount = 5;
     auto expected = holdings();
     Spin(game);
-    const float angle = The<WheelOfFortune>()->wheelSpinRotation->node().rotation;
-    const int sector = static_cast<int>(angle) / 45;
-    ASSERT_EQ(angle, 45 * sector);
+    // The wheel rests short of the middle of the sector that it was heading for, by less than its last step.
+    const float angle = The<WheelOfFortune>()->wheelSpinRotation->node().rotation, lastStep = 5 * 13 * kDeltaTime;
+    const int target = static_cast<int>(std::ceil(angle / 45)) * 45, sector = target / 45 % 8;
+    ASSERT_LT(angle, target);
+    ASSERT_GE(angle, target - lastStep);
     game->Tap(spin % 2 ? "GetRouletteReward" : "Close");
     expected[kGains[sector].first] += kGains[sector].second;
     EXPECT_EQ(holdings(), expected) << sector;
