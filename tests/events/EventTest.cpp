@@ -5,10 +5,12 @@
 
 #include "events/EventSchedule.h"
 #include "events/EventTimer.h"
+#include "events/ProgressQuestManager.h"
 #include "events/SpinTimer.h"
 #include "events/WheelOfFortune.h"
 #include "events/WheelSpinRotation.h"
 #include "progression/ItemBonus.h"
+#include "shop/AdPlacements.h"
 #include "shop/IARManager.h"
 #include "state/PlayerStats.h"
 #include "support/Game.h"
@@ -244,6 +246,38 @@ TEST(Wheel, TheStockRunsOutAndRefills) {
   game->Wait(1);
   EXPECT_EQ(game.Text("spinsCounterText"), "Spins 5 / 5");
   EXPECT_EQ(game.Text("spinTimerText"), "Next in -");
+}
+
+TEST(Wheel, AVideoSpinIsReportedOnlyWhenItStarts) {
+  const struct {
+    const char* name;
+    std::function<void(Game&)> before;
+    bool starts;
+  } cases[] = {{"on the wheel", [](Game&) {}, true},
+               {"with the wheel closed", [](Game& game) { game->Tap("Close"); }, false},
+               {"in mid-spin",
+                [](Game& game) {
+                  WheelOfFortune::gvIsDailySpin = false;
+                  game->Tap("PressWheelSpin");
+                },
+                false},
+               {"with no spin left", [](Game&) { WheelOfFortune::gvSpinsCount = 0; }, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    Game game;
+    game.Start(Veteran().Set("isNoAdsActive", true));
+    Enter(game);
+    game->Tap("OpenWheel");
+    WheelOfFortune::gvIsDailySpin = true;
+    row.before(game);
+    const int spins = ProgressQuestManager::gvEventProgressQuests[EventQuestCounter::Spins];
+    game->TakeJournal();
+    The<PlayerStats>()->WatchAd(ad::kWheelSpin);
+    std::vector<std::string> reported;
+    for (auto& event : game->TakeJournal().events) reported.push_back(event.values["placement"]);
+    EXPECT_EQ(reported, row.starts ? std::vector<std::string>{"roulette_Spin"} : std::vector<std::string>{});
+    EXPECT_EQ(ProgressQuestManager::gvEventProgressQuests[EventQuestCounter::Spins], spins + row.starts);
+  }
 }
 
 TEST(Wheel, CannotBeClosedInMidSpinAndOutlivesTheEventsEnd) {
