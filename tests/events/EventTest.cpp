@@ -9,6 +9,9 @@
 #include "events/SpinTimer.h"
 #include "events/WheelOfFortune.h"
 #include "events/WheelSpinRotation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Pictures.h"
+#include "platform/ui/Text.h"
 #include "progression/ItemBonus.h"
 #include "shop/AdPlacements.h"
 #include "shop/IARManager.h"
@@ -19,6 +22,7 @@ namespace {
 
 using State = GameState;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 DateTime At(std::string_view text) { return *ParseDateText(text); }
 int Owned(int itemNr) { return ItemBonus::gvItemArray[itemNr][ItemColumn::Owned]; }
@@ -105,6 +109,62 @@ TEST(Event, TheEdgesFollowTheLocalClockIntoSummerTime) {
     EXPECT_EQ(game->CanTap("StartDungeonEvent"), isOpen) << utc;
   }
   EXPECT_TRUE(EventTimer::gvBigEvent);
+}
+
+// The status word, the current event's tent, the overview's countdown and its button, and the tent's plate.
+std::array<std::string, 5> Lines() {
+  const EventTimer& timer = *The<EventTimer>();
+  const int site = EventTimer::gvNextEventNr - 1;
+  return {timer.TimerStartEvent[EventTimer::kButtonWord]->text(),
+          timer.TimerStartEvent[EventTimer::kFirstTent + site]->text(),
+          timer.TimerStartEvent[EventTimer::kOverviewCountdown]->text(),
+          timer.TimerStartEvent[EventTimer::kOverviewButton]->text(), timer.MapEventTitleImages[site]->picture()->name};
+}
+
+TEST(Event, ItsLinesTellOfTheWaitTheOpeningAndTheCloseOut) {
+  Game game;
+  game.clock = At("2027-03-01 17:59:50");  // A Monday.
+  game.Start(Veteran());
+  game->Wait(1);
+  const auto nextIn = testing::StartsWith("Next in: 0m");
+  EXPECT_THAT(Lines(), ElementsAre("Soon", nextIn, nextIn, nextIn, "kit/plate"));
+  ASSERT_TRUE(game.WaitUntil([] { return EventTimer::gvEventStarted; }, 20));
+  EXPECT_THAT(Lines(), ElementsAre("Open now!", "Start Event", "Start Event", "Let's go!", "kit/pill-green"));
+  game->Wait(1);
+  EXPECT_THAT(Lines(), ElementsAre("Event", "Event", "Start Event", "Let's go!", "kit/pill-green"));
+
+  // Claimed inside the next window, and then in the gap after it.
+  for (const auto& [claimed, lines] :
+       {std::pair{"2027-03-03 18:30:00", std::array{"Now", "Event", "Now", "Let's go!", "kit/pill-green"}},
+        {"2027-03-08 16:59:59", std::array{"Soon", "Next in: 1h0m", "Next in: 1h0m", "Next in: 1h0m", "kit/plate"}}}) {
+    Enter(game);
+    game->MoveClock(At(claimed) - game->Now());
+    game->Wait(1);
+    CollectOfflineGold(game);
+    game->Tap("GetNextEventReward");
+    EXPECT_THAT(Lines(), ElementsAreArray(lines)) << claimed;
+  }
+}
+
+TEST(Event, TheClaimSignIsNewsOfAnEndThatCameWhileTheGameWasClosed) {
+  for (const bool isClosed : {false, true}) {
+    for (const int tickets : {249, 250}) {
+      SCOPED_TRACE(testing::Message() << (isClosed ? "closed, " : "played, ") << tickets);
+      Game game;
+      game.Start(Veteran());
+      Enter(game);
+      The<PlayerStats>()->AddEventpoints(tickets - State::gvEventPoints);
+      isClosed ? game.Restart(2 * kDay) : game->MoveClock(2 * kDay);
+      game->Wait(1);
+      CollectOfflineGold(game);
+      const Node& sign = *The<EventTimer>()->eventRewardsClaimSign;
+      EXPECT_EQ(sign.IsActive(), isClosed);
+      if (isClosed) game->Tap("OpenEvent");
+      EXPECT_EQ(sign.IsActive(), isClosed && tickets == 250);
+      if (tickets == 250) game->Tap("GetEventReward");
+      EXPECT_FALSE(sign.IsActive());
+    }
+  }
 }
 
 TEST(Event, IsJoinedPlayedLeftEndedAndClaimedAcrossARestart) {
