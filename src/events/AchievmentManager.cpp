@@ -8,7 +8,6 @@
 #include "platform/ui/Text.h"
 #include "progression/ItemBonus.h"
 #include "progression/ItemLook.h"
-#include "shop/ItemSpawner.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
 
@@ -186,11 +185,12 @@ void AchievmentManager::Collect(Achievment achievment) {
 void AchievmentManager::OpenQuestCongratulationMask(Achievment achievment) {
   if (!ProgressOf(achievment).isDue) return;
   const Reward reward = RewardOf(achievment);
+  AchievedGems->SetActive(reward.kind == Reward::kGems);
+  rewardImage->node().SetActive(reward.kind != Reward::kGems);
   rewardImage->SetPicture(reward.Picture());
   AmountGems->Set("x" + std::to_string(reward.amount));
   rewardDescription->Set(Describe(reward));
   congratulationMask->Show();
-  if (reward.kind == Reward::kGems) diamondsAnim->Burst();
   Collect(achievment);
   The<PlayerStats>()->CheckDate();
 }

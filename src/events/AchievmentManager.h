@@ -54,6 +54,7 @@ class AchievmentManager : public Component {
 
   REF(Node, congratulationMask);
   REF(Image, rewardImage);
+  REF(Node, AchievedGems);  // Shown for gems in place of rewardImage.
   REF(Text, AmountGems);
   REF(Text, rewardDescription);
   REF(ItemSpawner, diamondsAnim);

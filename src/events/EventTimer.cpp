@@ -33,12 +33,25 @@ bool MustStay() {
 
 }  // namespace
 
+void EventTimer::OnStep() {
+  if (opened == Opened::JustNow) opened = Opened::Before;  // A step has passed since.
+  FollowClock();
+}
+
 void EventTimer::FollowClock() {
   const DateTime now = LocalNow();
   const EventWindow window = EventWindow::At(now);
+  const bool wasWaiting = !IsJoined() && !gvEventStarted;
   gvEventStarted = window.IsOpenAt(now);
   if (!IsJoined()) gvBigEvent = window.isBig;
   if (gvEventIsActive && now >= gvFinishEventDate && !MustStay()) EndEvent();
+  // An event that ended while the game was closed is news once; one that ends as it is played sends the player to
+  // its rewards instead.
+  if (!std::exchange(eventTextActualized, true)) {
+    eventRewardsClaimSign->SetActive(IsOver());
+  } else if (wasWaiting && gvEventStarted) {
+    opened = Opened::JustNow;
+  }
   ShowStatus();
 }
 
@@ -49,14 +62,22 @@ void EventTimer::ShowStatus() {
   const std::string left = countdown::Long(std::max<DateTime>(deadline - now, 0));
   const std::string timeLeft = gvEventIsActive ? Tr("timeLeft") + " " + left + ")" : "";
   const std::string nextIn = Tr("nextIn") + ": " + left;
-  const std::string& word = Tr(IsOver() ? "claim" : isWaiting ? "soon" : "eventWord");
+  const bool isOnOffer = !IsJoined() && gvEventStarted;
+  const bool isNew = isOnOffer && opened == Opened::JustNow, isAgain = isOnOffer && opened == Opened::AfterClaims;
+  const std::string& word = Tr(IsOver()    ? "claim"
+                               : isWaiting ? "soon"
+                               : isNew     ? "now"
+                               : isAgain   ? "eventNow"
+                                           : "eventWord");
 
   TimerStartEvent[kButtonWord]->Set(word);
   buttonCountdown->Set(left);
   buttonCountdown->node().SetActive(IsUnlocked() && (gvEventIsActive || isWaiting));
-  eventRewardsClaimSign->SetActive(IsOver());
   actualEventTimeLeft->Set(timeLeft);
-  SetMapEventButtonActive(gvEventIsActive ? left : isWaiting ? nextIn : word);
+  SetMapEventButtonActive(gvEventIsActive ? left
+                          : isWaiting     ? nextIn
+                          : isNew         ? Tr("eventStart")
+                                          : Tr(IsOver() ? "claim" : "eventWord"));
 
   const std::string number = std::to_string(gvNextEventNr);
   actualEventNameTxt->Set(Tr("eventName" + number));
@@ -64,19 +85,25 @@ void EventTimer::ShowStatus() {
   EventOverviewBG->SetPicture("events/picture-" + number);
   BigEventOVRewards->SetActive(gvBigEvent);
   ShortEventOVRewards->SetActive(!gvBigEvent);
-  TimerStartEvent[kOverviewCountdown]->Set(gvEventIsActive ? timeLeft : isWaiting ? nextIn : Tr("now"));
-  rewardsEventTimeLeft->Set(IsOver() ? "" : TimerStartEvent[kOverviewCountdown]->text());
+  TimerStartEvent[kOverviewCountdown]->Set(gvEventIsActive ? timeLeft
+                                           : isWaiting     ? nextIn
+                                                           : Tr(IsOver()  ? "claim"
+                                                                : isAgain ? "eventNow"
+                                                                          : "eventStart"));
+  rewardsEventTimeLeft->Set(gvEventIsActive ? timeLeft : isWaiting ? nextIn : IsOver() ? "" : Tr("now"));
   eventOverviewBtn->interactable = CanEnter();
-  TimerStartEvent[kOverviewButton]->Set(IsJoined()     ? Tr("letsGo")
-                                        : IsUnlocked() ? Tr("eventStart")
-                                                       : Tr("eventLocked", {std::to_string(kCavesToJoin)}));
+  TimerStartEvent[kOverviewButton]->Set(!IsJoined() && !IsUnlocked() ? Tr("eventLocked", {std::to_string(kCavesToJoin)})
+                                        : isWaiting                  ? nextIn
+                                                                     : Tr("letsGo"));
 }
 
 void EventTimer::SetMapEventButtonActive(const std::string& label) {
   for (int site = 0; site < kMainAreas; ++site) {
     const bool isCurrent = site == gvNextEventNr - 1 && (IsUnlocked() || IsJoined());
+    const bool isOpen = isCurrent && (IsJoined() || gvEventStarted);
     MapEventLock[site]->Parent().Get<Button>().interactable = isCurrent;
-    MapEventLock[site]->SetActive(!isCurrent || !(IsJoined() || gvEventStarted));
+    MapEventLock[site]->SetActive(!isOpen);
+    MapEventTitleImages[site]->SetPicture(MapEventTitleColors[isOpen]);
     MapEventTimeInfo[site]->SetActive(isCurrent);
     if (isCurrent) TimerStartEvent[kFirstTent + site]->Set(label);
   }
@@ -84,8 +111,12 @@ void EventTimer::SetMapEventButtonActive(const std::string& label) {
 
 void EventTimer::CheckEventStatus() {
   FollowClock();
-  if (IsOver()) return ShowOutcome();
-  EventOverviewObj->Show();
+  if (!IsOver()) {
+    EventOverviewObj->Show();
+    return;
+  }
+  if (EventRewards::Reached() == 0) eventRewardsClaimSign->Hide();
+  ShowOutcome();
 }
 
 void EventTimer::StartDungeonEvent() {
@@ -141,6 +172,7 @@ void EventTimer::ShowCollection(bool hasRewards) {
 
 void EventTimer::GetEventReward() {
   if (!IsOver()) return;
+  eventRewardsClaimSign->Hide();
   ShowCollection(true);
   GetNextEventReward();
 }
@@ -163,6 +195,7 @@ void EventTimer::CloseEvent() {
   gvNextEventNr = gvNextEventNr % kMainAreas + 1;
   gvLastEventDate.clear();
   GameState::gvEventPoints = GameState::gvEventMilestones = gvNextEventReward = 0;
+  opened = Opened::AfterClaims;  // Which tells only inside a window.
   FollowClock();
 }
 

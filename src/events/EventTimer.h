@@ -48,6 +48,8 @@ class EventTimer : public Component {
   REF(Node, MapObj);
   REFS(Node, MapEventTimeInfo, kMainAreas);
   REFS(Node, MapEventLock, kMainAreas);
+  REFS(Image, MapEventTitleImages, kMainAreas);    // The plates of the tents' labels,
+  std::array<std::string, 2> MapEventTitleColors;  // in these pictures: locked, open.
 
   // The overview.
   REF(Node, EventOverviewObj);
@@ -73,7 +75,7 @@ class EventTimer : public Component {
 
  private:
   void OnStart() override { FollowClock(); }
-  void OnStep() override { FollowClock(); }
+  void OnStep() override;
   void OnLanguageChanged() override { ShowStatus(); }
 
   void FollowClock();
@@ -83,4 +85,8 @@ class EventTimer : public Component {
   void ShowOutcome();
   void ShowCollection(bool hasRewards);
   void CloseEvent();
+
+  bool eventTextActualized = false;  // The first look at the clock in this scene has been taken.
+  // How the window on offer came to be open, as long as nobody has joined it: its texts tell for a while.
+  enum class Opened { Before, JustNow, AfterClaims } opened = Opened::Before;
 };

@@ -6,7 +6,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "shop/ItemSpawner.h"
 #include "state/GameState.h"
 
 namespace {
@@ -79,8 +78,6 @@ void ProgressQuestManager::ClaimReward() {
   GetQuestStatus();
   if (!isProgressQuestDone) return;
   GameState::IsEventArea() ? AdvanceEventChain() : AdvanceMainChain();
-  if (quest_->reward.kind == Reward::kGems) gemBurst->Burst();
-  if (quest_->reward.kind == Reward::kEventTickets) ticketBurst->Burst();
   quest_->reward.Grant();
   GetQuestStatus();
 }
@@ -89,6 +86,10 @@ void ProgressQuestManager::OnLanguageChanged() { ShowQuest(); }
 
 void ProgressQuestManager::ShowQuest() {
   txtQuestDescription->Set(quest_ ? quest_->Description() : Key("theEnd"));
+  const std::optional<Reward::Kind> kind = quest_ ? std::optional(quest_->reward.kind) : std::nullopt;
+  gemsRewardImage->SetActive(kind == Reward::kGems);
+  ticketsRewardImage->SetActive(kind == Reward::kEventTickets);
+  rewardImage->node().SetActive(!gemsRewardImage->IsActive() && !ticketsRewardImage->IsActive());
   rewardImage->SetPicture(quest_ ? quest_->reward.Picture() : "icons/trophy");
   for (Text* label : {&*txtBonusAmount, &*txtBonusAmountGems, &*txtEventBonusAmount}) label->Set("");
   if (!quest_) return;

@@ -4,7 +4,6 @@
 #include "state/Tables.h"
 
 class Image;
-class ItemSpawner;
 class Slider;
 class Text;
 struct Quest;
@@ -49,14 +48,14 @@ class ProgressQuestManager : public Component {
 
   REF(Text, txtQuestDescription);
   REF(Image, rewardImage);
+  REF(Node, gemsRewardImage);     // Gems and event tickets have pictures of their own,
+  REF(Node, ticketsRewardImage);  // which let their bursts fly.
   REF(Text, txtBonusAmount);
   REF(Text, txtBonusAmountGems);
   REF(Text, txtEventBonusAmount);
   REF(Slider, loadingBar);
   REF(Text, txtAmount);
   REF(Node, btnClaim);
-  REF(ItemSpawner, gemBurst);
-  REF(ItemSpawner, ticketBurst);
 
   void GetQuestStatus();  // Runs at every change of gold, so it touches the panel only when there is news.
   void ClaimReward();

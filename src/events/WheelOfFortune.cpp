@@ -23,17 +23,19 @@ int DrawHero() {
 
 void WheelOfFortune::PressWheelSpin() {
   if (isSpinning || !HasSpin()) return;
-  gvIsDailySpin ? The<PlayerStats>()->WatchAd(ad::kWheelSpin) : StartWheelSpin();
+  if (gvIsDailySpin) return The<PlayerStats>()->WatchAd(ad::kWheelSpin);
+  StartWheelSpin();
 }
 
-void WheelOfFortune::StartWheelSpin() {
-  if (isSpinning || !HasSpin() || !IsLive()) return;
+bool WheelOfFortune::StartWheelSpin() {
+  if (isSpinning || !HasSpin() || !IsLive()) return false;
   ++ProgressQuestManager::gvEventProgressQuests[EventQuestCounter::Spins];
   The<ProgressQuestManager>()->GetQuestStatus();
   The<AudioManager>()->PlaySound(Sound::WheelSpin);
   isSpinning = true;
   wheelSpinRotation->SetEnabled(true);
   SetSpinCounterText();
+  return true;
 }
 
 void WheelOfFortune::WheelSpinFinished(int sector) {

@@ -19,7 +19,7 @@ class WheelOfFortune : public Component {
   static inline bool gvIsDailySpin = false;  // Today's free spin is used.
 
   void PressWheelSpin();
-  void StartWheelSpin();
+  bool StartWheelSpin();  // Whether a spin started.
   void WheelSpinFinished(int sector);
   void GetRouletteReward();
   void SetSpinCounterText();

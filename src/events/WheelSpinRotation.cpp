@@ -27,14 +27,18 @@ Routine WheelSpinRotation::Spin() {
 }
 
 void WheelSpinRotation::OnFrame() {
-  accelz = std::clamp(accelz + (spinUp ? kChangePerFrame : -kChangePerFrame), kSlowest, kFastest);
-  const float angle = node().rotation + kDeltaTime * accelz * spinSpeed;
-  if (!rotationArea || angle < *rotationArea) {
-    node().rotation = std::fmod(angle, 360.f);
+  if (!rotationArea) {
+    if (spinUp && accelz < kFastest) accelz += kChangePerFrame;
+    if (!spinUp && accelz > kSlowest) accelz -= kChangePerFrame;
+    node().rotation = std::fmod(node().rotation + kDeltaTime * accelz * spinSpeed, 360.f);
     return;
   }
-  const int rest = *rotationArea % 360;
-  node().rotation = rest;
+  // The last stretch at an even pace; where the next step would overshoot, the wheel rests where it is.
+  const float step = kDeltaTime * accelz * spinSpeed;
+  if (step <= *rotationArea - node().rotation) {
+    node().rotation += step;
+    return;
+  }
   SetEnabled(false);
-  The<WheelOfFortune>()->WheelSpinFinished(rest / kSectorDegrees);
+  The<WheelOfFortune>()->WheelSpinFinished(*rotationArea % 360 / kSectorDegrees);
 }

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Component.h"
 
-// Spins its object when enabled: up to speed, down again, and on to the middle of the next sector.
+// Spins its object when enabled: up to speed, down again, and on to just short of the next sector's middle.
 class WheelSpinRotation : public Component {
  public:
   static constexpr int kSectorDegrees = 45;

@@ -48,8 +48,7 @@ void PlayerStats::GetAdReward(int adNr) {
       break;
 
     case ad::kWheelSpin:
-      The<WheelOfFortune>()->StartWheelSpin();
-      RvFinishEvent("roulette_Spin");
+      if (The<WheelOfFortune>()->StartWheelSpin()) RvFinishEvent("roulette_Spin");
       break;
 
     default:

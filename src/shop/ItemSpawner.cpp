@@ -9,6 +9,12 @@ void ItemSpawner::GetUpgrdDiamondsAnimation() { SetOff(Sound::Gems, 0); }
 
 void ItemSpawner::SellHeroDiamondsAnimation() { SetOff(Sound::Gems, kFigures / 2); }
 
+void ItemSpawner::StartDiamondAnimation() {
+  if (AchieveDiamonds->IsShown()) SetOff(Sound::Gems, 0);
+}
+
+void ItemSpawner::GetEventTicketsAnimation() { StartDiamondAnimation(); }
+
 void ItemSpawner::SetOff(Sound sound, int firstFigure) {
   audioManager->PlaySound(sound);
   Burst(firstFigure);

@@ -10,10 +10,14 @@ class ItemSpawner : public Component {
  public:
   static constexpr int kFigures = 10;
 
+  REF(Node, AchieveDiamonds);  // While this is not shown, the last two bursts are skipped.
+
   void Burst(int firstFigure = 0);  // Without a sound, for a reward that plays its own.
   void StartCoinAnimation();
   void GetUpgrdDiamondsAnimation();
   void SellHeroDiamondsAnimation();
+  void StartDiamondAnimation();
+  void GetEventTicketsAnimation();
 
  private:
   void SetOff(Sound sound, int firstFigure);

@@ -92,8 +92,14 @@ void Shop::SetShopSize() {
 void Shop::SetEventInstantCash() { ShowInstantCash(eventInstantCash); }
 
 void Shop::SetEventBundleFactor() {
-  eventBundleCurrentFactor1Txt->Set(EventFactorText(0));
-  eventBundleNextFactor1Txt->Set(EventFactorText(1));
+  for (Text* current : {&*eventBundleCurrentFactor1Txt, &*eventBundleDetailsCurrentFactor1Txt,
+                        &*eventBundleCurrentFactor2Txt, &*eventBundleDetailsCurrentFactor2Txt}) {
+    current->Set(EventFactorText(0));
+  }
+  for (Text* next : {&*eventBundleNextFactor1Txt, &*eventBundleDetailsNextFactor1Txt, &*eventBundleNextFactor2Txt,
+                     &*eventBundleDetailsNextFactor2Txt}) {
+    next->Set(EventFactorText(1));
+  }
 }
 
 void Shop::Restock() {

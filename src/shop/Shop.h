@@ -40,14 +40,21 @@ class Shop : public Component {
   std::vector<std::pair<const Offer*, Ref<Node>>> closableOffers;
   REFS(Text, instantCash, 3);
   REFS(Text, eventInstantCash, 3);
+  // The event special bundle's factors now and after one more: of income (1) and of damage (2).
   REF(Text, eventBundleCurrentFactor1Txt);
   REF(Text, eventBundleNextFactor1Txt);
+  REF(Text, eventBundleCurrentFactor2Txt);
+  REF(Text, eventBundleNextFactor2Txt);
   REF(Text, shopGems_text);
   REF(Text, eventGems_text);
 
   // The dialog.
   REF(Node, dialog);
   REF(Text, bundle_title);
+  REF(Text, eventBundleDetailsCurrentFactor1Txt);
+  REF(Text, eventBundleDetailsNextFactor1Txt);
+  REF(Text, eventBundleDetailsCurrentFactor2Txt);
+  REF(Text, eventBundleDetailsNextFactor2Txt);
   OfferButton buyBundle;
   std::function<void(const Offer&)> showDetails, celebrate;
 

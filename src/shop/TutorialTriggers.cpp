@@ -1,6 +1,7 @@
 #include "events/ProgressQuestManager.h"
 #include "heroes/HeroTrainingTutorial.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/Screen.h"
 #include "progression/CardManager.h"
 #include "progression/CastleManager.h"
 #include "progression/RandomBoostTimer.h"
@@ -16,6 +17,7 @@ void PlayerStats::ProveMapTutorial() {
   if (gvIsHeroTrainingUnlocked && !knowsTraining) {
     MapTutorial::StartMapTutorial("Training");
   } else if (CastleManager::gvIsCastleUnlocked && !MapTutorial::gvIsCastleTutorialDone) {
+    ScreenNamed("CaveHeroes").Hide();  // The hero inventory would stand in the lesson's way.
     MapTutorial::StartMapTutorial("Castle");
   } else if (ResearchManager::gvIsLibraryUnlocked && !MapTutorial::gvIsLibraryTutorialDone && knowsTraining) {
     MapTutorial::StartMapTutorial("Library");

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "events/EventSchedule.h"
 #include "events/EventTimer.h"
+#include "events/ProgressQuestManager.h"
 #include "events/SpinTimer.h"
 #include "events/WheelOfFortune.h"
 #include "events/WheelSpinRotation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Pictures.h"
+#include "platform/ui/Text.h"
 #include "progression/ItemBonus.h"
+#include "shop/AdPlacements.h"
 #include "shop/IARManager.h"
 #include "state/PlayerStats.h"
 #include "support/Game.h"
@@ -16,6 +22,7 @@ namespace {
 
 using State = GameState;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 DateTime At(std::string_view text) { return *ParseDateText(text); }
 int Owned(int itemNr) { return ItemBonus::gvItemArray[itemNr][ItemColumn::Owned]; }
@@ -102,6 +109,62 @@ TEST(Event, TheEdgesFollowTheLocalClockIntoSummerTime) {
     EXPECT_EQ(game->CanTap("StartDungeonEvent"), isOpen) << utc;
   }
   EXPECT_TRUE(EventTimer::gvBigEvent);
+}
+
+// The status word, the current event's tent, the overview's countdown and its button, and the tent's plate.
+std::array<std::string, 5> Lines() {
+  const EventTimer& timer = *The<EventTimer>();
+  const int site = EventTimer::gvNextEventNr - 1;
+  return {timer.TimerStartEvent[EventTimer::kButtonWord]->text(),
+          timer.TimerStartEvent[EventTimer::kFirstTent + site]->text(),
+          timer.TimerStartEvent[EventTimer::kOverviewCountdown]->text(),
+          timer.TimerStartEvent[EventTimer::kOverviewButton]->text(), timer.MapEventTitleImages[site]->picture()->name};
+}
+
+TEST(Event, ItsLinesTellOfTheWaitTheOpeningAndTheCloseOut) {
+  Game game;
+  game.clock = At("2027-03-01 17:59:50");  // A Monday.
+  game.Start(Veteran());
+  game->Wait(1);
+  const auto nextIn = testing::StartsWith("Next in: 0m");
+  EXPECT_THAT(Lines(), ElementsAre("Soon", nextIn, nextIn, nextIn, "kit/plate"));
+  ASSERT_TRUE(game.WaitUntil([] { return EventTimer::gvEventStarted; }, 20));
+  EXPECT_THAT(Lines(), ElementsAre("Open now!", "Start Event", "Start Event", "Let's go!", "kit/pill-green"));
+  game->Wait(1);
+  EXPECT_THAT(Lines(), ElementsAre("Event", "Event", "Start Event", "Let's go!", "kit/pill-green"));
+
+  // Claimed inside the next window, and then in the gap after it.
+  for (const auto& [claimed, lines] :
+       {std::pair{"2027-03-03 18:30:00", std::array{"Now", "Event", "Now", "Let's go!", "kit/pill-green"}},
+        {"2027-03-08 16:59:59", std::array{"Soon", "Next in: 1h0m", "Next in: 1h0m", "Next in: 1h0m", "kit/plate"}}}) {
+    Enter(game);
+    game->MoveClock(At(claimed) - game->Now());
+    game->Wait(1);
+    CollectOfflineGold(game);
+    game->Tap("GetNextEventReward");
+    EXPECT_THAT(Lines(), ElementsAreArray(lines)) << claimed;
+  }
+}
+
+TEST(Event, TheClaimSignIsNewsOfAnEndThatCameWhileTheGameWasClosed) {
+  for (const bool isClosed : {false, true}) {
+    for (const int tickets : {249, 250}) {
+      SCOPED_TRACE(testing::Message() << (isClosed ? "closed, " : "played, ") << tickets);
+      Game game;
+      game.Start(Veteran());
+      Enter(game);
+      The<PlayerStats>()->AddEventpoints(tickets - State::gvEventPoints);
+      isClosed ? game.Restart(2 * kDay) : game->MoveClock(2 * kDay);
+      game->Wait(1);
+      CollectOfflineGold(game);
+      const Node& sign = *The<EventTimer>()->eventRewardsClaimSign;
+      EXPECT_EQ(sign.IsActive(), isClosed);
+      if (isClosed) game->Tap("OpenEvent");
+      EXPECT_EQ(sign.IsActive(), isClosed && tickets == 250);
+      if (tickets == 250) game->Tap("GetEventReward");
+      EXPECT_FALSE(sign.IsActive());
+    }
+  }
 }
 
 TEST(Event, IsJoinedPlayedLeftEndedAndClaimedAcrossARestart) {
@@ -209,9 +272,11 @@ TEST(Wheel, PaysTheSectorUnderThePointer) {
     WheelOfFortune::gvSpinsCount = 5;
     auto expected = holdings();
     Spin(game);
-    const float angle = The<WheelOfFortune>()->wheelSpinRotation->node().rotation;
-    const int sector = static_cast<int>(angle) / 45;
-    ASSERT_EQ(angle, 45 * sector);
+    // The wheel rests short of the middle of the sector that it was heading for, by less than its last step.
+    const float angle = The<WheelOfFortune>()->wheelSpinRotation->node().rotation, lastStep = 5 * 13 * kDeltaTime;
+    const int target = static_cast<int>(std::ceil(angle / 45)) * 45, sector = target / 45 % 8;
+    ASSERT_LT(angle, target);
+    ASSERT_GE(angle, target - lastStep);
     game->Tap(spin % 2 ? "GetRouletteReward" : "Close");
     expected[kGains[sector].first] += kGains[sector].second;
     EXPECT_EQ(holdings(), expected) << sector;
@@ -241,6 +306,38 @@ TEST(Wheel, TheStockRunsOutAndRefills) {
   game->Wait(1);
   EXPECT_EQ(game.Text("spinsCounterText"), "Spins 5 / 5");
   EXPECT_EQ(game.Text("spinTimerText"), "Next in -");
+}
+
+TEST(Wheel, AVideoSpinIsReportedOnlyWhenItStarts) {
+  const struct {
+    const char* name;
+    std::function<void(Game&)> before;
+    bool starts;
+  } cases[] = {{"on the wheel", [](Game&) {}, true},
+               {"with the wheel closed", [](Game& game) { game->Tap("Close"); }, false},
+               {"in mid-spin",
+                [](Game& game) {
+                  WheelOfFortune::gvIsDailySpin = false;
+                  game->Tap("PressWheelSpin");
+                },
+                false},
+               {"with no spin left", [](Game&) { WheelOfFortune::gvSpinsCount = 0; }, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    Game game;
+    game.Start(Veteran().Set("isNoAdsActive", true));
+    Enter(game);
+    game->Tap("OpenWheel");
+    WheelOfFortune::gvIsDailySpin = true;
+    row.before(game);
+    const int spins = ProgressQuestManager::gvEventProgressQuests[EventQuestCounter::Spins];
+    game->TakeJournal();
+    The<PlayerStats>()->WatchAd(ad::kWheelSpin);
+    std::vector<std::string> reported;
+    for (auto& event : game->TakeJournal().events) reported.push_back(event.values["placement"]);
+    EXPECT_EQ(reported, row.starts ? std::vector<std::string>{"roulette_Spin"} : std::vector<std::string>{});
+    EXPECT_EQ(ProgressQuestManager::gvEventProgressQuests[EventQuestCounter::Spins], spins + row.starts);
+  }
 }
 
 TEST(Wheel, CannotBeClosedInMidSpinAndOutlivesTheEventsEnd) {

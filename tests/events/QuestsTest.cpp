@@ -6,6 +6,7 @@
 #include "events/DailyReward.h"
 #include "events/ProgressQuestManager.h"
 #include "heroes/HeroFunctions.h"
+#include "platform/engine/Scene.h"
 #include "platform/storage/Localization.h"
 #include "platform/ui/Screen.h"
 #include "progression/ItemBonus.h"
@@ -91,6 +92,65 @@ TEST(Quests, AFinishedChainPaysNothingEvenWhileTheOtherIsDue) {
   The<ProgressQuestManager>()->ClaimReward();
   EXPECT_EQ(State::gvEventPoints, 100);
   EXPECT_EQ(State::gvEventGems, 0);
+}
+
+// The coins, gems and tickets that are on their way to a counter.
+int FlyingFigures(const Node& node) {
+  int flying = 0;
+  for (const Node& child : node.Children()) {
+    flying += node.name == "spawner" && child.IsShown();
+    flying += FlyingFigures(child);
+  }
+  return flying;
+}
+
+TEST(Quests, GemsAndTicketsFlyFromTheClaimAndNothingElseDoes) {
+  const struct {
+    const char* name;
+    Save save;
+    std::function<void(Game&)> prepare;
+    std::string collect;
+    std::vector<int> sounds;
+  } cases[] = {{"a quest's gems", Save().Caves(1).Set("HeroLevelCount", 5), [](Game&) {}, "ClaimReward", {0, 0}},
+               {"a quest's keys",
+                Save().Table("ProgressQuests", "[29, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1]"),
+                [](Game&) {},
+                "ClaimReward",
+                {13}},
+               {"a quest's event tickets",
+                Save().Caves(1),
+                [](Game& game) {
+                  EnterEvent(game);
+                  eventCounters[EventQuestCounter::Quest] = 2;
+                  The<PlayerStats>()->AddCash(3000);
+                },
+                "ClaimReward",
+                {0, 0}},
+               {"a mission's gems",
+                Save().Caves(1),
+                [](Game& game) {
+                  State::gvDailyUpgradedElevatorLvl = 7;
+                  game->Tap("OpenMissions");
+                },
+                CollectButton("DailyElevatorUpgrade"),
+                {0, 0}},
+               {"an achievement's potion",
+                Save().Caves(3),
+                [](Game& game) {
+                  game.Tap({"OpenMissions", "OpenAchievements"});
+                },
+                CollectButton("FarmArea1Upgrade"),
+                {11}}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    Game game;
+    game.Start(row.save);
+    row.prepare(game);
+    game->TakeJournal();
+    game->Tap(row.collect);
+    EXPECT_EQ(game->TakeJournal().sounds, row.sounds);
+    EXPECT_EQ(FlyingFigures(game->scene().canvas()), row.sounds.size() == 2 ? 10 : 0);
+  }
 }
 
 TEST(Quests, EveryQuestFitsThePanelInEveryLanguage) {

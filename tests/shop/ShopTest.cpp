@@ -102,8 +102,13 @@ TEST(Shop, TheEventShopTakesMainGemsAndGivesEventGems) {
   EXPECT_EQ(game.Text("gems_text"), "10");
   EXPECT_EQ(State::gvEventGems, 1600);
 
-  game.Tap({Select(24), "BuyBundle", Select(24), "BuyBundle"});
-  EXPECT_EQ(game.Text("eventBundleCurrentFactor1Txt") + game.Text("eventBundleNextFactor1Txt"), "x9x27");
+  game.Tap({Select(24), "BuyBundle", Select(24), "BuyBundle", Select(24)});
+  for (const std::string where : {"eventBundle", "eventBundleDetails"}) {
+    for (const std::string factor : {"Factor1Txt", "Factor2Txt"}) {  // Of income and of damage.
+      EXPECT_EQ(game.Text(where + "Current" + factor) + game.Text(where + "Next" + factor), "x9x27") << where + factor;
+    }
+  }
+  game->Tap("Close");
   EXPECT_EQ(Owned(3), 10);
 
   game.Tap({"Close", Select(23), "BuyBundle"});

@@ -3,6 +3,7 @@
 #include "heroes/HeroFunctions.h"
 #include "heroes/HeroTrainingTutorial.h"
 #include "progression/RandomBoostTimer.h"
+#include "progression/ResearchManager.h"
 #include "shop/MapTutorial.h"
 #include "state/PlayerStats.h"
 #include "support/Game.h"
@@ -129,6 +130,30 @@ TEST(MapTutorials, WaitForAnOpenPopupAndForTheEndOfAnEventVisit) {
   game->Wait(0.1);
   EXPECT_EQ(Follow(game), "OpenMap OpenResetTower Next ");
   EXPECT_TRUE(MapTutorial::gvIsResetTutorialDone);
+}
+
+// The library opens while the player looks at a cave's heroes.
+TEST(MapTutorials, OnlyTheCastlesPutsTheHeroInventoryAway) {
+  for (const bool isCastleDue : {true, false}) {
+    SCOPED_TRACE(isCastleDue ? "castle" : "library");
+    Game game;
+    game.Start(Save()
+                   .Caves(1)
+                   .Hero(1, 20, 1)
+                   .Set("Cash", 1e15)
+                   .Set("GoldCount", 1e15)
+                   .Set(isCastleDue ? "IsCastleTutorialDone" : "IsLibraryTutorialDone", false));
+    game->Tap("OpenCaveHeroes");
+    The<PlayerStats>()->AddCastleKeys(10);
+    The<PlayerStats>()->SetCastleUnlocked();  // As at the next start.
+    The<PlayerStats>()->AddCash(4e15);
+    ASSERT_TRUE(ResearchManager::gvIsLibraryUnlocked);
+    game->Wait(0.1);
+    EXPECT_EQ(game.IsOpen("CaveHeroes"), !isCastleDue);
+    EXPECT_EQ(game.IsOpen("Tutorial"), isCastleDue);
+    if (!isCastleDue) game->Tap("Close");
+    EXPECT_EQ(Follow(game), isCastleDue ? "OpenMap OpenCastle Next " : "OpenMap OpenLibrary Next ");
+  }
 }
 
 TEST(FeatureTutorials, EventsItemsAndCardsAreTaughtOnce) {

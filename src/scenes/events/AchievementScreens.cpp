@@ -71,6 +71,7 @@ AchievmentPanel::Row& AddRow(AchievmentPanel& panel, Node& box, const RowLook& l
   const std::string name = "OpenQuestCongratulationMask:" + std::string(AchievmentManager::NameOf(look.achievment));
   row.btnCollect = Touchable(box, name, {202, 2}, {204, 120}, [&panel, achievment = look.achievment] {
     The<AchievmentManager>()->OpenQuestCongratulationMask(achievment);
+    The<AchievmentManager>()->diamondsAnim->StartDiamondAnimation();
     panel.ShowRows();
   });
   Node& button = row.btnCollect->node();
@@ -137,7 +138,10 @@ void BuildAchievements(Scene& scene) {
       BuildPrizePopup(scene, "QuestCongratulationMask", Key("achievementWellDone"), "Close", Key("randomBonusThanks"));
   manager.congratulationMask = mask.screen;
   manager.rewardImage = mask.picture;
+  Node& picture = mask.picture.node();
+  manager.AchievedGems = FollowingSide(Icon(picture.Parent(), "icons/gem", picture.position, picture.size.y)).node();
   manager.AmountGems = mask.amount;
   manager.rewardDescription = mask.description;
   manager.diamondsAnim = Spawner(mask.screen, "icons/gem", {0, 100}, {150, mask.screen.Top() - 145});
+  manager.diamondsAnim->AchieveDiamonds = manager.AchievedGems;
 }

@@ -35,7 +35,9 @@ void BuildEntrances(EventTimer& timer) {
     Text& label = Plate(tent.node(), "", {0, -70}, {196, 40}, Gold(22));
     timer.TimerStartEvent[EventTimer::kFirstTent + site] = label;
     timer.MapEventTimeInfo[site] = label.node().Parent();
+    timer.MapEventTitleImages[site] = label.node().Parent().Get<Image>();
   }
+  timer.MapEventTitleColors = {"kit/plate", "kit/pill-green"};
 }
 
 }  // namespace

@@ -18,19 +18,30 @@ void BuildQuestPanel(Scene& scene) {
 
   Icon(panel, "kit/disc", {kPrizeX, 3}, 66).tint = Color::Hex(0xf7d79a);
   quests.rewardImage = Icon(panel, "icons/trophy", {kPrizeX, 8}, 56);
+  quests.gemsRewardImage = FollowingSide(Icon(panel, "icons/gem", {kPrizeX, 8}, 56)).node().Hide();
+  quests.ticketsRewardImage = Icon(panel, "icons/event-ticket", {kPrizeX, 8}, 56).node().Hide();
   for (Ref<Text>* amount : {&quests.txtBonusAmount, &quests.txtBonusAmountGems, &quests.txtEventBonusAmount}) {
     *amount = Label(panel, "", {kPrizeX, -23}, {76, 26}, Bold(20));
   }
 
-  // The whole panel takes the tap.
-  Node& claim = Touchable(panel, "ClaimReward", {}, panel.size, [&quests] { quests.ClaimReward(); }).node().Hide();
-  Label(Box(claim, ButtonFace(Green), {kTextX, -32}, {182, 50}), Key("collect"), {0, 4}, {160, 30}, Bold(23));
-  Badge(claim, {claim.Right() - 8, claim.Top() - 8}).Show();
-  quests.btnClaim = claim;
-
   // The prize flies to its counter, over the top bar and the side buttons.
   Node& main = The<MainScreen>()->node();
   const Vec2 prize{panel.position.x + kPrizeX, scene.canvas().Top() - 140};
-  quests.gemBurst = Spawner(main, "icons/gem", prize, {160, 98});
-  quests.ticketBurst = Spawner(main, "icons/event-ticket", prize, {-190, -88});
+  ItemSpawner& gems = Spawner(main, "icons/gem", prize, {160, 98});
+  ItemSpawner& tickets = Spawner(main, "icons/event-ticket", prize, {-190, -88});
+  gems.AchieveDiamonds = quests.gemsRewardImage;
+  tickets.AchieveDiamonds = quests.ticketsRewardImage;
+
+  // The whole panel takes the tap.
+  Node& claim = Touchable(panel, "ClaimReward", {}, panel.size,
+                          [&quests, &gems, &tickets] {
+                            gems.StartDiamondAnimation();
+                            tickets.GetEventTicketsAnimation();
+                            quests.ClaimReward();
+                          })
+                    .node()
+                    .Hide();
+  Label(Box(claim, ButtonFace(Green), {kTextX, -32}, {182, 50}), Key("collect"), {0, 4}, {160, 30}, Bold(23));
+  Badge(claim, {claim.Right() - 8, claim.Top() - 8}).Show();
+  quests.btnClaim = claim;
 }

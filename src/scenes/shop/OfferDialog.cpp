@@ -22,11 +22,11 @@ std::vector<Goods> DetailsOf(const Offer& offer) {
                      Shop::InstantCashText(offer.item), Key("shopWorthNow")});
   } else if (offer.name.starts_with("EventGems")) {
     goods.front().about = "Event Gems x" + std::to_string(offer.gems);
-  } else if (&offer == &Shop::OfferOf(Shop::Bundle::EventSpecialBundle)) {
-    goods.push_back({"icons/up", Shop::EventFactorText(1), Tr("shopFactorNow", {Shop::EventFactorText(0)})});
   }
   return goods;
 }
+
+bool HasFactors(const Offer& offer) { return &offer == &Shop::OfferOf(Shop::Bundle::EventSpecialBundle); }
 
 Text& GoodsRow(Node& parent, const Goods& goods, float y) {
   Node& row = Row(parent, {0, y});
@@ -35,11 +35,30 @@ Text& GoodsRow(Node& parent, const Goods& goods, float y) {
   return Label(row, goods.about, {-44, 2}, {356, 72}, Plain(25).Left());
 }
 
+// The event special bundle's two factors, as they are and as they will be.
+Node& BuildFactors(Node& panel, Shop& shop) {
+  Node& factors = panel.AddChild("factors").Hide();
+  const auto factor = [&factors](int row, const char* picture, const char* about, Ref<Text>& current, Ref<Text>& next) {
+    Node& line = Row(factors, {0, -row * kRowPitch});
+    Icon(Box(line, "kit/tile-purple", {-270, 2}, {72, 72}), picture, {0, 1}, 58);
+    Label(line, Key(about), {-84, 2}, {276, 72}, Plain(25).Left());
+    current = Label(line, "", {118, 2}, {76, 44}, Plain(30).Right());
+    Icon(line, "kit/arrow-right", {176, 2}, 26);
+    next = Label(line, "", {248, 2}, {100, 50}, Gold(34).Left());
+  };
+  factor(0, "icons/gold-event", "resetIncome", shop.eventBundleDetailsCurrentFactor1Txt,
+         shop.eventBundleDetailsNextFactor1Txt);
+  factor(1, "icons/sword", "heroDamage", shop.eventBundleDetailsCurrentFactor2Txt,
+         shop.eventBundleDetailsNextFactor2Txt);
+  return factors;
+}
+
 // The window grows with the rows; its ribbon and close button ride on the upper edge, and `buy` on the lower.
-void FillDialog(const Window& window, Node& details, Node& buy, const Offer& offer) {
+void FillDialog(const Window& window, Node& details, Node& factors, Node& buy, const Offer& offer) {
   const std::vector<Goods> goods = DetailsOf(offer);
+  const size_t rows = goods.size() + (HasFactors(offer) ? 2 : 0);
   Node& panel = window.panel;
-  const float growth = kHeightWithoutRows + goods.size() * kRowPitch - panel.size.y;
+  const float growth = kHeightWithoutRows + rows * kRowPitch - panel.size.y;
   panel.size.y += growth;
   window.title.node().Parent().position.y += growth / 2;
   window.close.node().position.y += growth / 2;
@@ -57,6 +76,8 @@ void FillDialog(const Window& window, Node& details, Node& buy, const Offer& off
     if (row == 0 && (IsChest(offer) || offer.slot == kRemoveAdsSlot)) about.NameAfter("chestDescription");
     if (offer.name.starts_with("EventGems")) about.NameAfter("eventGemsDescription");
   }
+  factors.position.y = panel.Top() - 466 - goods.size() * kRowPitch;
+  factors.SetActive(HasFactors(offer));
 }
 
 // What was bought leaps up over everything and fades, and is in nobody's way.
@@ -95,8 +116,9 @@ void BuildOfferDialog(Scene& scene) {
   shop.bundle_title = window.title;
   shop.buyBundle = MakeOfferButton(window.panel, "BuyBundle", "bundle_costs", {0, window.panel.Bottom() + 108},
                                    {360, 108}, [&shop] { shop.BuyBundle(); });
-  shop.showDetails = [window, &details, &buy = shop.buyBundle.button->node()](const Offer& offer) {
-    FillDialog(window, details, buy, offer);
+  Node& factors = BuildFactors(window.panel, shop);
+  shop.showDetails = [window, &details, &factors, &buy = shop.buyBundle.button->node()](const Offer& offer) {
+    FillDialog(window, details, factors, buy, offer);
   };
   shop.celebrate = BuildCelebration(scene);
 }

@@ -191,10 +191,16 @@ void BuildEventShop(Scene& scene, Shop& shop) {
 
   Heading(list, "shopSpecialOffers");
   Remark(Banner(list, EventLegendaryHeroBundle, "shop/banner-purple"), "shopOncePerEvent");
-  Node& factors = Box(Banner(list, EventSpecialBundle, "shop/banner-blue"), "kit/pill", kRemarkAt, kRemarkSize);
-  shop.eventBundleCurrentFactor1Txt = Label(factors, "", {-55, 0}, {80, 40}, Bold(28));
-  Icon(factors, "kit/arrow-right", {}, 28);
-  shop.eventBundleNextFactor1Txt = Label(factors, "", {55, 0}, {80, 40}, Bold(28).In(kLime));
+  Node& special = Banner(list, EventSpecialBundle, "shop/banner-blue");
+  const auto factor = [&special](float y, const char* icon, Ref<Text>& current, Ref<Text>& next) {
+    Node& pill = Box(special, "kit/pill", {kRemarkAt.x, y}, {kRemarkSize.x, 46});
+    Icon(pill, icon, {-80, 0}, 36);
+    current = Label(pill, "", {-26, 0}, {66, 36}, Bold(24));
+    Icon(pill, "kit/arrow-right", {14, 0}, 22);
+    next = Label(pill, "", {60, 0}, {74, 36}, Bold(24).In(kLime));
+  };
+  factor(-58, "icons/gold-event", shop.eventBundleCurrentFactor1Txt, shop.eventBundleNextFactor1Txt);
+  factor(-110, "icons/sword", shop.eventBundleCurrentFactor2Txt, shop.eventBundleNextFactor2Txt);
   const auto gems = Shelf(list, "shopEventGems", 3, kTile);
   for (int i = 0; i < 3; ++i) OfferTile(gems(i), Nth(EventGems1, i), "shop/banner-red");
 
