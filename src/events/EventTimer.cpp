@@ -19,6 +19,7 @@
 namespace {
 
 const Restartable unsaved{EventTimer::gvEventStarted};
+const std::string kNowAgain = "Now";  // Fixed, not translated.
 
 bool IsUnlocked() { return GameState::gvFarmNumberArray[0] >= EventTimer::kCavesToJoin; }
 
@@ -64,11 +65,12 @@ void EventTimer::ShowStatus() {
   const std::string nextIn = Tr("nextIn") + ": " + left;
   const bool isOnOffer = !IsJoined() && gvEventStarted;
   const bool isNew = isOnOffer && opened == Opened::JustNow, isAgain = isOnOffer && opened == Opened::AfterClaims;
-  const std::string& word = Tr(IsOver()    ? "claim"
-                               : isWaiting ? "soon"
-                               : isNew     ? "now"
-                               : isAgain   ? "eventNow"
-                                           : "eventWord");
+  // A new window after the claims says so in a fixed word, in every language.
+  const std::string& word = isAgain && !IsOver() ? kNowAgain
+                                                 : Tr(IsOver()    ? "claim"
+                                                      : isWaiting ? "soon"
+                                                      : isNew     ? "now"
+                                                                  : "eventWord");
 
   TimerStartEvent[kButtonWord]->Set(word);
   buttonCountdown->Set(left);
@@ -87,9 +89,9 @@ void EventTimer::ShowStatus() {
   ShortEventOVRewards->SetActive(!gvBigEvent);
   TimerStartEvent[kOverviewCountdown]->Set(gvEventIsActive ? timeLeft
                                            : isWaiting     ? nextIn
-                                                           : Tr(IsOver()  ? "claim"
-                                                                : isAgain ? "eventNow"
-                                                                          : "eventStart"));
+                                           : IsOver()      ? Tr("claim")
+                                           : isAgain       ? kNowAgain
+                                                           : Tr("eventStart"));
   rewardsEventTimeLeft->Set(gvEventIsActive ? timeLeft : isWaiting ? nextIn : IsOver() ? "" : Tr("now"));
   eventOverviewBtn->interactable = CanEnter();
   TimerStartEvent[kOverviewButton]->Set(!IsJoined() && !IsUnlocked() ? Tr("eventLocked", {std::to_string(kCavesToJoin)})
