@@ -22,7 +22,8 @@ void SkillWidget::StartEffect() {
 }
 
 void SkillTimerSlider::Show(const SkillTimer& timer) {
-  constexpr Color kRunning = Color::Hex(0x5fe3f5), kResting = Color::Hex(0x9a7fb0);
+  // The dial lights up while the effect runs and darkens while the skill rests.
+  constexpr Color kRunning{255, 255, 225, 165}, kResting{0, 0, 0, 165};
   const bool ready = timer.phase() == SkillPhase::Ready, running = timer.phase() == SkillPhase::Effect;
   node().SetActive(timer.phase() != SkillPhase::Vacant);
   button->interactable = ready;

@@ -4,6 +4,9 @@
 #include "heroes/HeroFunctions.h"
 #include "managers/ElvtrEffectTimer.h"
 #include "managers/HeroEffect.h"
+#include "managers/SkillWidgets.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
 #include "production/BankAttributes.h"
 #include "production/BankController.h"
 #include "production/ElevatorAttributes.h"
@@ -255,6 +258,31 @@ TEST(Skills, TheCastleLengthensTheEffectAndCanRemoveTheCooldown) {
   game->MoveClock(90);
   game->Wait(2);
   EXPECT_TRUE(game->CanTap("StartEffect:1"));
+}
+
+TEST(Skills, TheDialIsLitWhileTheEffectRunsAndDarkWhileTheSkillRests) {
+  constexpr Color kLit{255, 255, 225, 165}, kDark{0, 0, 0, 165};
+  for (const std::string place : {"Elevator", "Bank", "1"}) {
+    SCOPED_TRACE(place);
+    Game game;
+    game.Start(WithManagers(Save().Caves(1).Hero(1, 1, 1), 1, 1));
+    Node* button = nullptr;
+    game->scene().canvas().Visit([&](Node& node) {
+      if (node.name == "StartEffect:" + place) button = &node;
+    });
+    ASSERT_TRUE(button);
+    const Image& ring = *button->Parent().Get<SkillTimerSlider>().ring;
+    game->Tap("StartEffect:" + place);
+    EXPECT_TRUE(ring.node().IsShown());
+    EXPECT_EQ(ring.tint, kLit);
+    game->MoveClock(10);
+    game->Wait(1);
+    EXPECT_EQ(ring.tint, kLit);
+    game->MoveClock(5);
+    game->Wait(1);
+    EXPECT_EQ(ring.tint, kDark);
+    EXPECT_TRUE(ring.node().IsShown());
+  }
 }
 
 TEST(Skills, AnOpenPanelLosesTheDiscountWhenItEnds) {
