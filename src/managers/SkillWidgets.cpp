@@ -49,3 +49,17 @@ void SkillBar::Show(const SkillTimer& timer) {
   slider->SetValue(running ? timer.ShareLeft() : 1 - timer.ShareLeft());
   effectTime_text->Set((running ? "Effect: " : "Ready in: ") + countdown::Padded(timer.secondsLeft()));
 }
+
+void ReloadEffect::OnFrame() {
+  if (timeLeft <= 0) {
+    if (timeLeft == 0) {
+      node().Hide();
+      EffectReady->Show();
+    }
+    return;
+  }
+  if (std::exchange(clock, true)) return;
+  EffectCooldown->Set(countdown::Clock(--timeLeft));
+  // A delayed call, unlike a timed wait, ends also when the label is put away meanwhile, so it never stops for good.
+  After(1, [this] { clock = false; });
+}

@@ -318,4 +318,37 @@ TEST(Overview, StartsWhatIsReadyAndShowsEachRowItsOwnSkill) {
   EXPECT_TRUE(HeroEffectTimer::OfCave(3).effectActive[30]);
 }
 
+// The minute runs only while the overview is open, and once in a run; the tip then stays.
+TEST(Overview, AHerosTipComesAfterAMinuteOfWatchingOnceInARun) {
+  Game game;
+  game.Start(WithManagers(Save().Caves(1).Hero(1, 1, 1), 0, 4));
+  const std::string tip = Tr("videoTipSkills");
+  const auto secondsLeft = [&] {
+    const std::string text = game.Text("EffectCooldown");
+    EXPECT_THAT(text, testing::MatchesRegex("00m[0-5][0-9]s"));
+    return std::stoi(text.substr(3, 2));
+  };
+  game->Tap("OpenOverview");
+  EXPECT_EQ(game.Text("EffectCooldown"), "00m59s");
+  EXPECT_FALSE(game.Shows(tip));
+  game->Wait(30);
+  const int left = secondsLeft();
+  EXPECT_NEAR(left, 30, 1);
+  game.Tap({"Close", "OpenMap"});
+  game->Wait(100);
+  game.Tap({"Close", "OpenOverview"});
+  EXPECT_NEAR(secondsLeft(), left, 1);
+
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(tip); }, left + 2));
+  EXPECT_THROW(game.Text("EffectCooldown"), Refusal);
+  game.Tap({"Close", "OpenOverview"});
+  EXPECT_TRUE(game.Shows(tip));
+  EXPECT_THROW(game.Text("EffectCooldown"), Refusal);
+
+  game.Restart();
+  game.Tap({"GetOfflineCash", "OpenOverview"});
+  EXPECT_EQ(game.Text("EffectCooldown"), "00m59s");
+  EXPECT_FALSE(game.Shows(tip));
+}
+
 }  // namespace
