@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const auto& kTickets = PlayerStats::kEventMilestoneTickets;
-constexpr Color kReachedTint = Color::Hex(0xc4f79a);
+constexpr Color kReachedTint{0, 255, 0, 255};
 
 }  // namespace
 

@@ -22,7 +22,8 @@ void SkillWidget::StartEffect() {
 }
 
 void SkillTimerSlider::Show(const SkillTimer& timer) {
-  constexpr Color kRunning = Color::Hex(0x5fe3f5), kResting = Color::Hex(0x9a7fb0);
+  // The dial lights up while the effect runs and darkens while the skill rests.
+  constexpr Color kRunning{255, 255, 225, 165}, kResting{0, 0, 0, 165};
   const bool ready = timer.phase() == SkillPhase::Ready, running = timer.phase() == SkillPhase::Effect;
   node().SetActive(timer.phase() != SkillPhase::Vacant);
   button->interactable = ready;
@@ -47,4 +48,18 @@ void SkillBar::Show(const SkillTimer& timer) {
   fill->SetPicture(running ? "kit/bar-green" : "kit/bar-purple");
   slider->SetValue(running ? timer.ShareLeft() : 1 - timer.ShareLeft());
   effectTime_text->Set((running ? "Effect: " : "Ready in: ") + countdown::Padded(timer.secondsLeft()));
+}
+
+void ReloadEffect::OnFrame() {
+  if (timeLeft <= 0) {
+    if (timeLeft == 0) {
+      node().Hide();
+      EffectReady->Show();
+    }
+    return;
+  }
+  if (std::exchange(clock, true)) return;
+  EffectCooldown->Set(countdown::Clock(--timeLeft));
+  // A delayed call, unlike a timed wait, ends also when the label is put away meanwhile, so it never stops for good.
+  After(1, [this] { clock = false; });
 }

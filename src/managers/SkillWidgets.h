@@ -46,3 +46,16 @@ class SkillBar : public SkillWidget {
  private:
   void Show(const SkillTimer& timer) override;
 };
+
+// Counts one minute down, once in a run and only while it is seen, and then gives way to what it was waiting for.
+class ReloadEffect : public Component {
+ public:
+  REF(Text, EffectCooldown);
+  REF(Node, EffectReady);
+
+ private:
+  void OnFrame() override;
+
+  int timeLeft = 60;
+  bool clock = false;  // A second is being waited out.
+};

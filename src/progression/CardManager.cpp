@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progression/RandomBoostTimer.h"
 #include "shop/AudioManager.h"
 #include "state/PlayerStats.h"
 
@@ -24,6 +25,11 @@ std::string MultiplierText(Card card) { return "x" + Decimal(card.Bonus() + 1); 
 
 }  // namespace
 
+void CardManager::OnEnable() {
+  SetCardSet(1);
+  if (!GameState::gvIsCardTutorialDone) ActivateCardTutorial();
+}
+
 void CardManager::SetCardSet(int set) {
   cardSet = set;
   lightTab(set);
@@ -40,6 +46,7 @@ void CardManager::SetCard(Card card) {
   EquipedImgSlot[slot]->SetActive(owned && card.IsEquipped());
   txtLevelSlot[slot]->Set(std::to_string(owned ? card.Level() : 0));
   txtBoostSlot[slot]->Set(owned ? MultiplierText(card) : "");
+  if (owned) TutorialStep2();
 }
 
 void CardManager::SetActiveCard(int tier) {
@@ -74,8 +81,35 @@ void CardManager::ActivateCard(int tier) {
   if (!Card{cardSet, tier}.IsOwned()) return;
   Card::EquippedTier(cardSet) = tier;
   SetCardSet(cardSet);
+  TutorialStep3();
   The<AudioManager>()->PlaySound(Sound::HeroPlaced);
   playerStats->ApplyNewBonuses();
 }
 
 void CardManager::EnableCardButton() { playerStats->CheckCardButtonInteractable(); }
+
+// The page of set 1 is filled before the lesson begins, so a card on it does not count until its set is shown again.
+void CardManager::ActivateCardTutorial() {
+  tutorialStep = 1;
+  BtnClose->Hide();
+  playerStats->ActivateCardTutorial();
+}
+
+void CardManager::TutorialStep2() {
+  if (tutorialStep != 1) return;
+  tutorialStep = 2;
+  BtnClose->Show();
+}
+
+void CardManager::TutorialStep3() {
+  if (tutorialStep != 2) return;
+  tutorialStep = 3;
+  RandomBoostTimer::gvIsRandomBoostAvailable = true;
+  The<RandomBoostTimer>()->SetEnabled(true);
+}
+
+void CardManager::FinishCardTutorial() {
+  GameState::gvIsCardTutorialDone = true;
+  tutorialStep = 0;
+  BtnClose->Show();
+}

@@ -42,11 +42,20 @@ class CardManager : public Component {
   void ActivateCard(int tier);
   void EnableCardButton();
 
+  // The card lesson is taught at every opening until its last step is passed. Its step: 1 while the player looks for
+  // a set that holds a card, and cannot close the panel; 2 while she equips one; 3 once she has. 0 while not taught.
+  int TutorialStep() const { return tutorialStep; }
+  void FinishCardTutorial();
+
  private:
-  void OnEnable() override { SetCardSet(1); }
+  void OnEnable() override;
   void SetCard(Card card);
   void ShowDetails(Card card);
+  void ActivateCardTutorial();
+  void TutorialStep2();
+  void TutorialStep3();
 
   The<PlayerStats> playerStats;
   int cardSet = 1;
+  int tutorialStep = 0;
 };

@@ -50,23 +50,20 @@ void PlayerStats::ProveItemsTutorial() {
                        .onFinish = [] { gvIsItemsTutorialDone = true; }});
 }
 
-// It is taught with the first card that the player owns.
+// The panel teaches it, with the first card that the player owns. A card that is equipped already, perhaps before the
+// game was closed in the lesson's last step, leads there at once: there is nothing left to equip.
 void PlayerStats::ActivateCardTutorial() {
-  if (gvIsCardTutorialDone) return;
-  Lesson lesson{.name = "Cards", .onFinish = [] { gvIsCardTutorialDone = true; }};
+  Lesson lesson{.name = "Cards", .onFinish = [] { The<CardManager>()->FinishCardTutorial(); }};
+  const auto reached = [](int step) { return The<CardManager>()->TutorialStep() >= step; };
   for (int card = 0; card < 24 && lesson.steps.empty(); ++card) {
     const int set = card / 6 + 1, tier = card % 6 + 1;
     if (gvItemCardsArray[set - 1][tier] == 0) continue;
-    const auto isEquipped = [set] { return gvItemCardsArray[set - 1][0] > 0; };
-    lesson.steps = {{"tutorialCardSet", "Cards", "SetCardSet:" + std::to_string(set),
-                     [=] { return isEquipped() || The<CardManager>()->ShownSet() == set; }},
+    const auto isEquipped = [=] { return reached(3) || gvItemCardsArray[set - 1][0] > 0; };
+    lesson.steps = {{"tutorialCardSet", "Cards", "SetCardSet:" + std::to_string(set), [=] { return reached(2); }},
                     {"tutorialCardPick", "Cards", "SetActiveCard:" + std::to_string(tier),
                      [=] { return isEquipped() || The<CardManager>()->ButtonEquipSlot[tier - 1]->IsShown(); }},
                     {"tutorialCardEquip", "Cards", "ActivateCard:" + std::to_string(tier), isEquipped}};
   }
-  lesson.steps.push_back({.words = "tutorialCardDone", .screen = "Cards", .onBegin = [] {
-                            RandomBoostTimer::gvIsRandomBoostAvailable = true;
-                            The<RandomBoostTimer>()->SetEnabled(true);
-                          }});
+  lesson.steps.push_back({.words = "tutorialCardDone", .screen = "Cards"});
   The<Guide>()->Teach(std::move(lesson));
 }

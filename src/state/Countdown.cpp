@@ -25,4 +25,6 @@ std::string Long(int seconds) {
   return seconds == kHour ? "1h0m" : Short(seconds);
 }
 
+std::string Clock(int seconds) { return PaddedUnit(seconds / kMinute, "m") + PaddedUnit(seconds % kMinute, "s"); }
+
 }  // namespace countdown

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <set>
 
+#include "events/EventRewards.h"
 #include "events/EventSchedule.h"
 #include "events/EventTimer.h"
 #include "events/ProgressQuestManager.h"
 #include "events/SpinTimer.h"
 #include "events/WheelOfFortune.h"
 #include "events/WheelSpinRotation.h"
+#include "platform/engine/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Text.h"
@@ -212,6 +214,22 @@ TEST(Event, IsJoinedPlayedLeftEndedAndClaimedAcrossARestart) {
   EXPECT_EQ(sent[0].name + " " + sent[0].values.at("lte_name"), "finished_lte Swamp Event_short");
   Enter(game);
   EXPECT_EQ(std::tuple(State::gvAreaNumber, State::CavesBought(), State::gvEventPoints), std::tuple(9, 0, 0));
+}
+
+TEST(Event, TheListTintsTheMilestonesThatTheTicketsReachGreen) {
+  Game game;
+  game.Start(Veteran());
+  Enter(game);
+  for (const auto& [tickets, reached] : {std::pair{249, 0}, {250, 1}, {4400, 13}, {7500, 20}}) {
+    State::gvEventPoints = tickets;
+    game->Tap("OpenEventRewards");
+    for (int milestone = 0; milestone < EventRewards::kMilestones; ++milestone) {
+      constexpr Color kReached{0, 255, 0, 255}, kOpen{};
+      const Color tint = The<EventTimer>()->eventRewards->RewardList[milestone].node.Get<Image>().tint;
+      EXPECT_EQ(tint, milestone < reached ? kReached : kOpen) << tickets << " tickets, " << milestone;
+    }
+    game->Tap("Close");
+  }
 }
 
 TEST(Event, EndsWhileTheGameIsClosedAndPaysWhatWasReached) {

@@ -4,6 +4,9 @@
 #include "heroes/HeroFunctions.h"
 #include "managers/ElvtrEffectTimer.h"
 #include "managers/HeroEffect.h"
+#include "managers/SkillWidgets.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Image.h"
 #include "production/BankAttributes.h"
 #include "production/BankController.h"
 #include "production/ElevatorAttributes.h"
@@ -257,6 +260,31 @@ TEST(Skills, TheCastleLengthensTheEffectAndCanRemoveTheCooldown) {
   EXPECT_TRUE(game->CanTap("StartEffect:1"));
 }
 
+TEST(Skills, TheDialIsLitWhileTheEffectRunsAndDarkWhileTheSkillRests) {
+  constexpr Color kLit{255, 255, 225, 165}, kDark{0, 0, 0, 165};
+  for (const std::string place : {"Elevator", "Bank", "1"}) {
+    SCOPED_TRACE(place);
+    Game game;
+    game.Start(WithManagers(Save().Caves(1).Hero(1, 1, 1), 1, 1));
+    Node* button = nullptr;
+    game->scene().canvas().Visit([&](Node& node) {
+      if (node.name == "StartEffect:" + place) button = &node;
+    });
+    ASSERT_TRUE(button);
+    const Image& ring = *button->Parent().Get<SkillTimerSlider>().ring;
+    game->Tap("StartEffect:" + place);
+    EXPECT_TRUE(ring.node().IsShown());
+    EXPECT_EQ(ring.tint, kLit);
+    game->MoveClock(10);
+    game->Wait(1);
+    EXPECT_EQ(ring.tint, kLit);
+    game->MoveClock(5);
+    game->Wait(1);
+    EXPECT_EQ(ring.tint, kDark);
+    EXPECT_TRUE(ring.node().IsShown());
+  }
+}
+
 TEST(Skills, AnOpenPanelLosesTheDiscountWhenItEnds) {
   Game game;
   game.Start(WithManagers(Save().Levels(20, 20), 10, 0));
@@ -299,6 +327,39 @@ TEST(Overview, AManagersEffectLastsAsHerTierColumnSays) {
   for (int row = 1; row <= 2; ++row) {
     EXPECT_EQ(std::pair(game.Text("lvl_text", row), game.Text("effectDuration_text", row)), rows[row - 1]);
   }
+}
+
+// The minute runs only while the overview is open, and once in a run; the tip then stays.
+TEST(Overview, AHerosTipComesAfterAMinuteOfWatchingOnceInARun) {
+  Game game;
+  game.Start(WithManagers(Save().Caves(1).Hero(1, 1, 1), 0, 4));
+  const std::string tip = Tr("videoTipSkills");
+  const auto secondsLeft = [&] {
+    const std::string text = game.Text("EffectCooldown");
+    EXPECT_THAT(text, testing::MatchesRegex("00m[0-5][0-9]s"));
+    return std::stoi(text.substr(3, 2));
+  };
+  game->Tap("OpenOverview");
+  EXPECT_EQ(game.Text("EffectCooldown"), "00m59s");
+  EXPECT_FALSE(game.Shows(tip));
+  game->Wait(30);
+  const int left = secondsLeft();
+  EXPECT_NEAR(left, 30, 1);
+  game.Tap({"Close", "OpenMap"});
+  game->Wait(100);
+  game.Tap({"Close", "OpenOverview"});
+  EXPECT_NEAR(secondsLeft(), left, 1);
+
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(tip); }, left + 2));
+  EXPECT_THROW(game.Text("EffectCooldown"), Refusal);
+  game.Tap({"Close", "OpenOverview"});
+  EXPECT_TRUE(game.Shows(tip));
+  EXPECT_THROW(game.Text("EffectCooldown"), Refusal);
+
+  game.Restart();
+  game.Tap({"GetOfflineCash", "OpenOverview"});
+  EXPECT_EQ(game.Text("EffectCooldown"), "00m59s");
+  EXPECT_FALSE(game.Shows(tip));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/Scene.h"
+#include "progression/CastleManager.h"
 #include "progression/CastleRooms.h"
 #include "progression/ResetManager.h"
 #include "state/Formulas.h"
@@ -132,6 +133,29 @@ TEST(Castle, ABuildEndsInAClosedGameAndThePanelStaysOnTheChosenRoom) {
   game.Restart(kHour);
   EXPECT_EQ(State::gvCastleFactorDungeonReward, 2);
   EXPECT_EQ(State::gvCastleKeys, 1000 - 50 + 5 - 100);
+}
+
+TEST(Castle, AHighlightPutOutShowsNothingAndLitAgainBrightensOnFromWhereItWas) {
+  Game game;
+  game.Start(Landlord());
+  game.Tap({"OpenMap", "OpenCastle"});
+  const Node& highlight = *The<CastleManager>()->slots[0].highlight;
+  EXPECT_GT(highlight.alpha, 0.95) << "the first time, the fade begins at full strength";
+  // Put out by closing the castle, and by spending the keys while it is open.
+  const std::pair<Action, Action> outAndIn[] = {
+      {[&] { game->Tap("Close"); }, [&] { game->Tap("OpenCastle"); }},
+      {[] { The<PlayerStats>()->AddCastleKeys(-1000); }, [] { The<PlayerStats>()->AddCastleKeys(1000); }}};
+  for (const auto& [putOut, light] : outAndIn) {
+    ASSERT_TRUE(game.WaitUntil([&] { return highlight.alpha > 0.3 && highlight.alpha < 0.6; }, 2));
+    const float left = highlight.alpha;
+    putOut();
+    game->Wait(1);
+    EXPECT_EQ(highlight.alpha, 0);
+    light();
+    game->Wait(0.1);
+    EXPECT_GT(highlight.alpha, left);
+    EXPECT_LT(highlight.alpha, left + 0.2) << "neither from full strength nor from nothing";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "heroes/HeroFunctions.h"
 #include "heroes/HeroTrainingTutorial.h"
+#include "platform/engine/Node.h"
+#include "progression/CardManager.h"
 #include "progression/RandomBoostTimer.h"
 #include "progression/ResearchManager.h"
 #include "shop/MapTutorial.h"
@@ -180,6 +182,47 @@ TEST(FeatureTutorials, EventsItemsAndCardsAreTaughtOnce) {
   for (const char* button : {"OpenItems", "Close", "OpenCards", "Close"}) {
     game->Tap(button);
     EXPECT_FALSE(game.IsOpen("Tutorial"));
+  }
+}
+
+// Until its last step is passed, the lesson begins again at every opening, also after the game was closed.
+TEST(FeatureTutorials, TheCardLessonKeepsThePanelOpenUntilACardIsShownAndSwitchesTheBonusOnAtTheEquip) {
+  const struct {
+    const char *cards, *firstTap, *lastTaps;
+  } cases[] = {
+      // A card on the page that opens does not count until its set is shown again.
+      {"[[0, 4]]", "SetCardSet:1 ", "SetActiveCard:1 ActivateCard:1 "},
+      {"[[], [], [0, 0, 0, 0, 0, 1]]", "SetCardSet:3 ", "SetActiveCard:5 ActivateCard:5 "},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.cards);
+    Game game;
+    game.Start(Save()
+                   .Set("IsCardTutorialDone", false)
+                   .Set("IsRandomBoostAvailable", false)
+                   .Table("ItemCardsArray", row.cards));
+    const auto openCards = [&] {
+      game->Tap("OpenCards");
+      game->Wait(0.3);
+      EXPECT_TRUE(game.IsOpen("Tutorial"));
+      EXPECT_FALSE(The<CardManager>()->BtnClose->IsShown());
+      EXPECT_EQ(Follow(game, 1), row.firstTap);
+      EXPECT_TRUE(The<CardManager>()->BtnClose->IsShown());
+    };
+    openCards();
+    game.Restart();
+    openCards();
+    EXPECT_FALSE(RandomBoostTimer::gvIsRandomBoostAvailable);
+    EXPECT_EQ(Follow(game, 2), row.lastTaps);
+    EXPECT_TRUE(RandomBoostTimer::gvIsRandomBoostAvailable);
+    EXPECT_FALSE(State::gvIsCardTutorialDone);
+
+    // Closed in the last step, with nothing left to equip: the lesson must not wait for an equip.
+    game.Restart();
+    openCards();
+    EXPECT_EQ(Follow(game), "Next ");
+    EXPECT_TRUE(State::gvIsCardTutorialDone);
+    EXPECT_TRUE(game->CanTap("Close"));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "managers/AllHeroesList.h"
+#include "managers/SkillWidgets.h"
 #include "scenes/Screens.h"
 #include "scenes/kit/HeroPictures.h"
 #include "scenes/managers/SkillControls.h"
@@ -50,15 +51,28 @@ void FillVacantRow(Node& node, const std::string& icon, const std::string& place
   Label(node, Key("managersVacant"), {66, -18}, {460, 32}, Plain(23).Left());
 }
 
+// Who stays to watch the skills run hears a hero's tip on them, once in a run.
+void BuildTip(Node& panel, Vec2 at) {
+  Node& box = Box(panel, "kit/inset-dark", at, {kInnerWidth, 100});
+  Icon(box, "icons/info", {-264, 0}, 62);
+  Node& waiting = box.AddChild("tip to come", {}, box.size);
+  auto& countdown = waiting.Add<ReloadEffect>();
+  Label(waiting, Key("overviewTipWait"), {-28, 0}, {384, 44}, Soft(26).Left());
+  countdown.EffectCooldown = Label(waiting, "", {236, 0}, {136, 48}, Gold(32));
+  countdown.EffectReady = box.AddChild("tip", {}, box.size).Hide();
+  Label(*countdown.EffectReady, Key("videoTipSkills"), {40, 0}, {528, 88}, Soft(24).Left());
+}
+
 }  // namespace
 
 void BuildOverview(Scene& scene) {
   const Window window = Popup(scene, "Overview", Key("overviewTitle"), 1240);
   auto& overview = window.screen.AddThe<AllHeroesList>();
-  Node& well = Box(window.panel, "kit/inset", {0, 48}, {kInnerWidth, 988});
+  Node& well = Box(window.panel, "kit/inset", {0, 104}, {kInnerWidth, 876});
   overview.heroes = List(well, {}, well.size - Vec2{0, 8}, 1, 8);
   overview.heroObject = FillRow;
   overview.vacantObject = FillVacantRow;
+  BuildTip(window.panel, {0, -406});
   TextButton(window.panel, "StartAllEffects", Key("overviewStartAll"), {0, window.panel.Bottom() + 104}, {540, 104},
              Purple, [&overview] { overview.StartAllEffects(); });
 }

@@ -57,5 +57,4 @@ void BuildTutorials(Scene& scene) {
     tutorial.hiddenControls.emplace_back(button->node());
   }
   main.items->Then([&stats] { stats.ProveItemsTutorial(); });
-  main.cards->Then([&stats] { stats.ActivateCardTutorial(); });
 }
