@@ -19,7 +19,8 @@
 namespace {
 
 const Restartable unsaved{EventTimer::gvEventStarted};
-const std::string kNowAgain = "Now";  // Fixed, not translated.
+// The event's own words on its buttons, the same in every language.
+const std::string kNowAgain = "Now", kEventWord = "Event", kStartEvent = "Start Event", kNextIn = "Next in: ";
 
 bool IsUnlocked() { return GameState::gvFarmNumberArray[0] >= EventTimer::kCavesToJoin; }
 
@@ -62,15 +63,14 @@ void EventTimer::ShowStatus() {
   const DateTime deadline = gvEventIsActive ? gvFinishEventDate : EventWindow::At(now).opens;
   const std::string left = countdown::Long(std::max<DateTime>(deadline - now, 0));
   const std::string timeLeft = gvEventIsActive ? Tr("timeLeft") + " " + left + ")" : "";
-  const std::string nextIn = Tr("nextIn") + ": " + left;
+  const std::string nextIn = kNextIn + left;
   const bool isOnOffer = !IsJoined() && gvEventStarted;
   const bool isNew = isOnOffer && opened == Opened::JustNow, isAgain = isOnOffer && opened == Opened::AfterClaims;
-  // A new window after the claims says so in a fixed word, in every language.
-  const std::string& word = isAgain && !IsOver() ? kNowAgain
-                                                 : Tr(IsOver()    ? "claim"
-                                                      : isWaiting ? "soon"
-                                                      : isNew     ? "now"
-                                                                  : "eventWord");
+  const std::string& word = IsOver()    ? Tr("claim")
+                            : isWaiting ? Tr("soon")
+                            : isNew     ? Tr("now")
+                            : isAgain   ? kNowAgain
+                                        : kEventWord;
 
   TimerStartEvent[kButtonWord]->Set(word);
   buttonCountdown->Set(left);
@@ -78,8 +78,9 @@ void EventTimer::ShowStatus() {
   actualEventTimeLeft->Set(timeLeft);
   SetMapEventButtonActive(gvEventIsActive ? left
                           : isWaiting     ? nextIn
-                          : isNew         ? Tr("eventStart")
-                                          : Tr(IsOver() ? "claim" : "eventWord"));
+                          : isNew         ? kStartEvent
+                          : IsOver()      ? Tr("claim")
+                                          : kEventWord);
 
   const std::string number = std::to_string(gvNextEventNr);
   actualEventNameTxt->Set(Tr("eventName" + number));
@@ -91,7 +92,7 @@ void EventTimer::ShowStatus() {
                                            : isWaiting     ? nextIn
                                            : IsOver()      ? Tr("claim")
                                            : isAgain       ? kNowAgain
-                                                           : Tr("eventStart"));
+                                                           : kStartEvent);
   rewardsEventTimeLeft->Set(gvEventIsActive ? timeLeft : isWaiting ? nextIn : IsOver() ? "" : Tr("now"));
   eventOverviewBtn->interactable = CanEnter();
   TimerStartEvent[kOverviewButton]->Set(!IsJoined() && !IsUnlocked() ? Tr("eventLocked", {std::to_string(kCavesToJoin)})
@@ -102,7 +103,7 @@ void EventTimer::ShowStatus() {
 void EventTimer::SetMapEventButtonActive(const std::string& label) {
   for (int site = 0; site < kMainAreas; ++site) {
     const bool isCurrent = site == gvNextEventNr - 1 && (IsUnlocked() || IsJoined());
-    const bool isOpen = isCurrent && (IsJoined() || gvEventStarted);
+    const bool isOpen = isCurrent && (gvEventIsActive || gvEventStarted);
     MapEventLock[site]->Parent().Get<Button>().interactable = isCurrent;
     MapEventLock[site]->SetActive(!isOpen);
     MapEventTitleImages[site]->SetPicture(MapEventTitleColors[isOpen]);

@@ -11,6 +11,7 @@
 #include "events/WheelOfFortune.h"
 #include "events/WheelSpinRotation.h"
 #include "platform/engine/Node.h"
+#include "platform/storage/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Text.h"
@@ -146,6 +147,28 @@ TEST(Event, ItsLinesTellOfTheWaitTheOpeningAndTheCloseOut) {
     game->Tap("GetNextEventReward");
     EXPECT_THAT(Lines(), ElementsAreArray(lines)) << claimed;
   }
+}
+
+// "Next in: ", "Start Event", "Event" and "Now" are the event's own words, in every language.
+TEST(Event, KeepsItsOwnWordsInEveryLanguageAndLocksItsTentWhileItsClaimsWaitInAGap) {
+  Game game;
+  game.clock = At("2027-03-01 17:59:50");  // A Monday.
+  game.Start(Veteran());
+  Host().localization->SetLanguage(Language::German);
+  game->Wait(1);
+  const auto nextIn = testing::StartsWith("Next in: 0m");
+  EXPECT_THAT(Lines(), ElementsAre("Bald", nextIn, nextIn, nextIn, "kit/plate"));
+  ASSERT_TRUE(game.WaitUntil([] { return EventTimer::gvEventStarted; }, 20));
+  EXPECT_THAT(Lines(), ElementsAre("Jetzt offen!", "Start Event", "Start Event", "Los geht's!", "kit/pill-green"));
+  game->Wait(1);
+  EXPECT_THAT(Lines(), ElementsAre("Event", "Event", "Start Event", "Los geht's!", "kit/pill-green"));
+
+  Enter(game);
+  game->MoveClock(At("2027-03-03 17:00:00") - game->Now());  // Between the two windows of the week.
+  game->Wait(1);
+  EXPECT_EQ(Lines()[0], "Abholen");
+  EXPECT_EQ(Lines()[4], "kit/plate");
+  EXPECT_TRUE(The<EventTimer>()->MapEventLock[EventTimer::gvNextEventNr - 1]->IsActive());
 }
 
 TEST(Event, TheClaimSignIsNewsOfAnEndThatCameWhileTheGameWasClosed) {
