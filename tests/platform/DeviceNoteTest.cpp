@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // What the embedded backend keeps of the devices that logged in.
 std::vector<std::string> Accounts(const std::filesystem::path& file) {
   std::vector<std::string> rows;
@@ -54,9 +56,22 @@ TEST(DeviceNote, AServerThatWillNotTakeTheNoteStillLogsThePhoneIn) {
     FakeServer server({welcome, note, FakeServer::Http(200, R"({"objectId":"u1","SaveGame":"{}"})")});
     BackendCalls calls(MakeRemoteBackend(server.url));
     EXPECT_TRUE(calls.Login("a-phone", LoginKind::AndroidDevice, phone)) << calls.report;
-    EXPECT_EQ(server.requests, 2);
     EXPECT_EQ(calls.Read(), (UserData{{"SaveGame", "{}"}}));
+    EXPECT_EQ(server.requests, 3);
   }
+  // A note that is never answered holds up neither the login nor what comes after it.
+  FakeServer silent({welcome, {.bytes = "HTTP/1.1 200 -\r\n", .thenForever = "X-Wait: 1\r\n", .pause = 50ms}});
+  BackendCalls calls(MakeRemoteBackend(silent.url, 300ms));
+  bool isLoggedIn = false, isNoteUnderWay = false;
+  calls.backend->Login(
+      LoginKind::AndroidDevice, "a-phone",
+      [&] {
+        isLoggedIn = true;
+        isNoteUnderWay = calls.backend->Busy();
+      },
+      [](const BackendError&) { FAIL(); }, phone);
+  calls.PollUntilIdle();
+  EXPECT_TRUE(isLoggedIn && isNoteUnderWay);
   FakeServer server({welcome});
   EXPECT_TRUE(BackendCalls(MakeRemoteBackend(server.url)).Login("a-desktop"));
   EXPECT_EQ(server.requests, 1);

@@ -110,7 +110,7 @@ class RemoteBackend final : public Backend {
   bool Busy() const override { return !jobs_.empty(); }
 
  private:
-  // A login that tells of the device goes on, once its session is open, to note that on the account.
+  // A login that tells of the device is followed, once its session is open, by a note of that on the account.
   enum class Action { Login, Note, Read, Write, Record };
 
   struct Job {
@@ -161,7 +161,7 @@ class RemoteBackend final : public Backend {
   void Receive(const Reply& reply) {
     Job& job = jobs_.front();
     if (job.action == Action::Note && (!reply.failure.empty() || !Confirms(reply, job.action))) {
-      return TakeJob().done({});  // The player is logged in all the same.
+      return Fail(reply.failure);  // Heard by nobody: the player is logged in all the same.
     }
     if (!reply.failure.empty()) {
       if (reply.code != lostLoginRace && reply.code != expiredToken) return Fail(reply.failure);
@@ -186,11 +186,14 @@ class RemoteBackend final : public Backend {
     if (!IsPlainName(opened.userId) || !IsPlainName(opened.token)) return Fail("The login's answer makes no sense");
     session_ = opened;
     if (jobs_.front().action != Action::Login) return;
-    if (jobs_.front().body.empty()) {
-      TakeJob().done({});
-    } else {
-      jobs_.front().action = Action::Note;
+    Job login = TakeJob();
+    // The player is logged in now. What the phone tells of itself goes next, in a time of its own, and whatever
+    // becomes of it changes nothing for the player.
+    if (!login.body.empty()) {
+      jobs_.push_front({Action::Note, login.account, std::move(login.body), [](const UserData&) {},
+                        [](const BackendError&) {}, steady_clock::now() + patience_});
     }
+    login.done({});
   }
 
   // A status of 200 proves little. Were a stray page taken for "no cloud copy", a young game would overwrite the copy.
