@@ -88,7 +88,7 @@ void DrawTheFifthArea(benchmark::State& state) {
   game.Start(FifthArea(state.range()));
   for (auto _ : state) {
     game->Wait(kDeltaTime);
-    state.counters["draw calls"] = game->display().Draw(game->scene());
+    state.counters["draw calls"] = game->display().Draw(game->scene()).drawCalls;
     game->display().Finish();
   }
 }
