@@ -169,7 +169,7 @@ Display::Figures Display::Draw(Scene& scene) {
   scene.Draw(painter);
   const SdlPainter::Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;
-  return {figures.drawn, figures.drawCalls, figures.opaque, figures.blended};
+  return {figures.drawn, figures.overStill, figures.drawCalls, figures.opaque, figures.blended};
 }
 
 void Display::Present() {
@@ -181,7 +181,7 @@ void Display::DrawWhole() { window_->whole = true; }
 bool Display::MustDraw() const { return window_->whole; }
 
 bool Display::IsLively() const {
-  return window_->held > 0 || SDL_GetTicks64() - window_->touchedAt < kLivelyMilliseconds;
+  return window_->held > 0 || (window_->touchedAt > 0 && SDL_GetTicks64() - window_->touchedAt < kLivelyMilliseconds);
 }
 
 void Display::Finish() {

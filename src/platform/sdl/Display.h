@@ -26,7 +26,8 @@ class Display {
 
   // What drawing a frame took, counting covered pixels in screens.
   struct Figures {
-    bool drawn = false;  // False when the frame was the one on screen already, and nothing was drawn.
+    bool drawn = false;      // False when the frame was the one on screen already, and nothing was drawn.
+    bool overStill = false;  // Drawn over a picture of what has stood still a while.
     int drawCalls = 0;
     double opaque = 0, blended = 0;
   };

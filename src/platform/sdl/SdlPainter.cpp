@@ -30,13 +30,120 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
 
 SdlPainter::Figures SdlPainter::EndFrame() {
   into_ = &front_;
-  figures_.drawn = whole_ || front_.drawn > 0 || !(front_ == shown_);
+  Batches& frame = Arrange();
+  figures_.drawn = whole_ || frame.drawn > 0 || !(frame == shown_);
   if (figures_.drawn) {
-    Draw(front_);
-    std::swap(front_, shown_);
+    Draw(frame);
+    std::swap(frame, shown_);
   }
   atlas_.EndFrame();
   return figures_;
+}
+
+// Parts the frame into what goes into the still picture and what is drawn over it. A piece goes there once it has
+// stood as it is for a while and lies under nothing that moves, so that drawing it first changes no pixel; one that
+// lay under something that moves stays out for a while, so that the picture need not be remade each time.
+SdlPainter::Batches& SdlPainter::Arrange() {
+  constexpr double kWorthKeeping = 0.5;  // Screens covered.
+  if (front_.drawn > 0 || whole_) {
+    keptStill_.Clear();
+    return front_;
+  }
+  ++walks_;
+  std::swap(pieces_, lastPieces_);
+  pieces_.clear();
+  still_.Clear();
+  moving_.Clear();
+  movingBoxes_.clear();
+  double stillCover = 0;
+  for (const Batch& batch : front_.batches) {
+    for (int quad = 0; quad < batch.count; quad += 6) {
+      const SDL_Vertex* vertices = &front_.vertices[batch.first + quad];
+      const std::string_view bytes(reinterpret_cast<const char*>(vertices), 6 * sizeof(SDL_Vertex));
+      const uint64_t key = std::hash<std::string_view>{}(bytes) ^ reinterpret_cast<uintptr_t>(batch.texture) * 31 ^
+                           (uint64_t(batch.scissor[0]) << 48 | uint64_t(batch.scissor[1]) << 32 |
+                            uint64_t(batch.scissor[2]) << 16 | uint64_t(batch.scissor[3])) *
+                               7 ^
+                           batch.solid;
+      Piece& piece = pieces_[key];
+      if (piece.age == 0) {
+        const auto known = lastPieces_.find(key);
+        if (known != lastPieces_.end()) piece = known->second;
+        ++piece.age;
+      }
+
+      // The pixels whose middles it may cover.
+      float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+      for (int corner = 1; corner < 6; ++corner) {
+        left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
+        top = std::min(top, vertices[corner].position.y), bottom = std::max(bottom, vertices[corner].position.y);
+      }
+      const Scissor box{std::max(int(std::floor(left)), batch.scissor[0]),
+                        std::max(int(std::floor(top)), batch.scissor[1]),
+                        std::min(int(std::ceil(right)), batch.scissor[0] + batch.scissor[2]),
+                        std::min(int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3])};
+      const bool seen = box[0] < box[2] && box[1] < box[3];
+      if (piece.age < kStillFrames) {
+        moving_.Add(batch, vertices);
+        if (seen) movingBoxes_.push_back(box);
+        continue;
+      }
+      // The rows of it that lie under something that moves are drawn over the still picture, cut out by the clip,
+      // which leaves every pixel as it is. They stay so for a while.
+      if (piece.outUntil <= walks_) piece.bandTop = box[3], piece.bandBottom = box[1];
+      for (const Scissor& moving : movingBoxes_) {
+        if (box[0] < moving[2] && moving[0] < box[2] && box[1] < moving[3] && moving[1] < box[3]) {
+          piece.bandTop = std::min(piece.bandTop, std::max(moving[1], box[1]));
+          piece.bandBottom = std::max(piece.bandBottom, std::min(moving[3], box[3]));
+          piece.outUntil = walks_ + kOutFrames;
+        }
+      }
+      const int bandTop = std::max(piece.bandTop, box[1]), bandBottom = std::min(piece.bandBottom, box[3]);
+      if (!seen || bandTop >= bandBottom) {
+        still_.Add(batch, vertices);
+        stillCover += seen ? double(box[2] - box[0]) * (box[3] - box[1]) : 0;
+        continue;
+      }
+      const auto rows = [&](int from, int to) {
+        Batch part = batch;
+        part.scissor = {batch.scissor[0], from, batch.scissor[2], to - from};
+        return part;
+      };
+      if (box[1] < bandTop) still_.Add(rows(box[1], bandTop), vertices);
+      if (bandBottom < box[3]) still_.Add(rows(bandBottom, box[3]), vertices);
+      stillCover += double(box[2] - box[0]) * (box[3] - box[1] - (bandBottom - bandTop));
+      moving_.Add(rows(bandTop, bandBottom), vertices);
+      movingBoxes_.push_back({box[0], bandTop, box[2], bandBottom});
+    }
+  }
+  if (stillCover < kWorthKeeping * screen_.w * screen_.h) {
+    keptStill_.Clear();
+    return front_;
+  }
+  if (!stillPicture_.texture || !(still_ == keptStill_)) {
+    // Things that move about it change what could go into it: it is remade once that has stood a few frames, or at
+    // once if only a kept picture in it changed.
+    if (!stillPicture_.texture || !still_.IsLike(keptStill_)) {
+      if (!(still_ == candidate_)) {
+        candidate_ = still_;
+        candidateRuns_ = 0;
+      }
+      if (++candidateRuns_ < kSteadyFrames) return front_;
+    }
+    Draw(still_);
+    if (!stillPicture_.Take(renderer_, screen_, pixels_)) {
+      keptStill_.Clear();
+      return front_;
+    }
+    std::swap(keptStill_, still_);
+  }
+  figures_.overStill = true;
+  arranged_.Clear();
+  AddWhole(arranged_, stillPicture_);
+  for (const Batch& batch : moving_.batches) {
+    for (int quad = 0; quad < batch.count; quad += 6) arranged_.Add(batch, &moving_.vertices[batch.first + quad]);
+  }
+  return arranged_;
 }
 
 void SdlPainter::BeginBeneath() {
@@ -116,7 +223,8 @@ void SdlPainter::DrawSoFar() {
 
 // From where the last drawing of these left off; from the start, on a cleared screen.
 void SdlPainter::Draw(Batches& batches) {
-  if (batches.drawn == 0) {
+  const bool covered = !batches.batches.empty() && batches.batches[0].version != 0;  // By a kept picture.
+  if (batches.drawn == 0 && !covered) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0x2e, 0x14, 0x33, 255);
     SDL_RenderClear(renderer_);
@@ -177,6 +285,16 @@ SdlPainter::Batches SdlPainter::Batches::From(size_t batch) const {
   from.batches.assign(batches.begin() + static_cast<std::ptrdiff_t>(batch), batches.end());
   for (Batch& each : from.batches) each.first -= first;
   return from;
+}
+
+bool SdlPainter::Batches::IsLike(const Batches& other) const {
+  return batches.size() == other.batches.size() && vertices.size() == other.vertices.size() &&
+         std::equal(batches.begin(), batches.end(), other.batches.begin(),
+                    [](Batch a, const Batch& b) {
+                      a.version = b.version;
+                      return a == b;
+                    }) &&
+         std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 bool SdlPainter::Batches::operator==(const Batches& other) const {

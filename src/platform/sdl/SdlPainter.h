@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <unordered_map>
 
 #include "platform/sdl/Atlas.h"
 #include "platform/ui/Painter.h"
@@ -13,13 +14,20 @@ class SdlPainter : public Painter {
  public:
   // What a frame took to draw. Covered pixels are counted in screens, opaque and blended apart.
   struct Figures {
-    bool drawn = false;  // False when the frame is the one on screen already.
+    bool drawn = false;      // False when the frame is the one on screen already.
+    bool overStill = false;  // Drawn over the still picture.
     int drawCalls = 0;
     double opaque = 0, blended = 0;
   };
 
   // Frames of play after which the picture under a backdrop is remade.
   static constexpr int64_t kBeneathAge = 15;
+  // Frames drawn that a piece must stand as it is before it goes into the still picture.
+  static constexpr int kStillFrames = 150;
+  // Frames drawn that what would go into the still picture must stand as it is before the picture is remade.
+  static constexpr int kSteadyFrames = 6;
+  // Frames drawn that rows of a piece which lay under something that moves stay out of the still picture.
+  static constexpr int kOutFrames = 300;
 
   explicit SdlPainter(SDL_Renderer* renderer);
 
@@ -55,6 +63,7 @@ class SdlPainter : public Painter {
     void Add(const Batch& like, const SDL_Vertex* quad);  // Six vertices.
     Batches From(size_t batch) const;
     bool operator==(const Batches& other) const;
+    bool IsLike(const Batches& other) const;  // The same but for the versions of kept pictures.
   };
   // A picture of the screen, read back from it.
   struct Kept {
@@ -69,6 +78,7 @@ class SdlPainter : public Painter {
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
                Color tint);
   void AddWhole(Batches& into, const Kept& kept) const;
+  Batches& Arrange();
   void DrawSoFar();
   void Draw(Batches& batches);
 
@@ -90,4 +100,16 @@ class SdlPainter : public Painter {
   int64_t beneathAt_ = 0;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
   Batches keptBackdrop_;
+
+  struct Piece {
+    int age = 0;           // Frames drawn that it has stood as it is.
+    int64_t outUntil = 0;  // Rows of it lay under something that moves, and stay out of the still picture until then.
+    int bandTop = 0, bandBottom = 0;
+  };
+  Kept stillPicture_;
+  Batches still_, moving_, arranged_, keptStill_, candidate_;
+  int candidateRuns_ = 0;  // Frames drawn in which the candidate for the still picture stood as it is.
+  std::unordered_map<uint64_t, Piece> pieces_, lastPieces_;
+  std::vector<Scissor> movingBoxes_;  // Left, top, right, bottom.
+  int64_t walks_ = 0;
 };
