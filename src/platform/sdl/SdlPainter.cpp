@@ -45,6 +45,7 @@ SdlPainter::Figures SdlPainter::EndFrame() {
 // lay under something that moves stays out for a while, so that the picture need not be remade each time.
 SdlPainter::Batches& SdlPainter::Arrange() {
   constexpr double kWorthKeeping = 0.5;  // Screens covered.
+  constexpr int kTile = 64;
   if (front_.drawn > 0 || whole_) {
     keptStill_.Clear();
     return front_;
@@ -88,32 +89,45 @@ SdlPainter::Batches& SdlPainter::Arrange() {
         if (seen) movingBoxes_.push_back(box);
         continue;
       }
-      // The rows of it that lie under something that moves are drawn over the still picture, cut out by the clip,
+      // The tiles of it that lie under something that moves are drawn over the still picture, cut out by the clip,
       // which leaves every pixel as it is. They stay so for a while.
-      if (piece.outUntil <= walks_) piece.bandTop = box[3], piece.bandBottom = box[1];
+      const int first = box[0] / kTile, last = (box[2] + kTile - 1) / kTile;
+      const int high = box[1] / kTile, low = (box[3] + kTile - 1) / kTile, across = last - first;
+      piece.outUntil.resize(seen ? size_t(across) * (low - high) : 0);
+      bool out = false;
       for (const Scissor& moving : movingBoxes_) {
-        if (box[0] < moving[2] && moving[0] < box[2] && box[1] < moving[3] && moving[1] < box[3]) {
-          piece.bandTop = std::min(piece.bandTop, std::max(moving[1], box[1]));
-          piece.bandBottom = std::max(piece.bandBottom, std::min(moving[3], box[3]));
-          piece.outUntil = walks_ + kOutFrames;
+        if (!seen || box[0] >= moving[2] || moving[0] >= box[2] || box[1] >= moving[3] || moving[1] >= box[3]) continue;
+        for (int y = std::max(moving[1], box[1]) / kTile; y * kTile < std::min(moving[3], box[3]); ++y) {
+          for (int x = std::max(moving[0], box[0]) / kTile; x * kTile < std::min(moving[2], box[2]); ++x) {
+            piece.outUntil[(y - high) * across + x - first] = walks_ + kOutFrames;
+          }
         }
       }
-      const int bandTop = std::max(piece.bandTop, box[1]), bandBottom = std::min(piece.bandBottom, box[3]);
-      if (!seen || bandTop >= bandBottom) {
+      for (const int64_t until : piece.outUntil) out |= until > walks_;
+      if (!out) {
         still_.Add(batch, vertices);
         stillCover += seen ? double(box[2] - box[0]) * (box[3] - box[1]) : 0;
         continue;
       }
-      const auto rows = [&](int from, int to) {
-        Batch part = batch;
-        part.scissor = {batch.scissor[0], from, batch.scissor[2], to - from};
-        return part;
-      };
-      if (box[1] < bandTop) still_.Add(rows(box[1], bandTop), vertices);
-      if (bandBottom < box[3]) still_.Add(rows(bandBottom, box[3]), vertices);
-      stillCover += double(box[2] - box[0]) * (box[3] - box[1] - (bandBottom - bandTop));
-      moving_.Add(rows(bandTop, bandBottom), vertices);
-      movingBoxes_.push_back({box[0], bandTop, box[2], bandBottom});
+      for (int y = high; y < low; ++y) {
+        const int from = std::max(y * kTile, box[1]), to = std::min((y + 1) * kTile, box[3]);
+        for (int x = first; x < last;) {
+          const bool tileOut = piece.outUntil[(y - high) * across + x - first] > walks_;
+          int end = x + 1;
+          while (end < last && (piece.outUntil[(y - high) * across + end - first] > walks_) == tileOut) ++end;
+          Batch part = batch;
+          const Scissor place{std::max(x * kTile, box[0]), from, std::min(end * kTile, box[2]), to};
+          part.scissor = {place[0], place[1], place[2] - place[0], place[3] - place[1]};
+          if (tileOut) {
+            moving_.Add(part, vertices);
+            movingBoxes_.push_back(place);
+          } else {
+            still_.Add(part, vertices);
+            stillCover += double(place[2] - place[0]) * (place[3] - place[1]);
+          }
+          x = end;
+        }
+      }
     }
   }
   if (stillCover < kWorthKeeping * screen_.w * screen_.h) {

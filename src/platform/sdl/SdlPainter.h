@@ -21,12 +21,12 @@ class SdlPainter : public Painter {
   };
 
   // Frames of play after which the picture under a backdrop is remade.
-  static constexpr int64_t kBeneathAge = 15;
+  static constexpr int64_t kBeneathAge = 30;
   // Frames drawn that a piece must stand as it is before it goes into the still picture.
   static constexpr int kStillFrames = 150;
   // Frames drawn that what would go into the still picture must stand as it is before the picture is remade.
   static constexpr int kSteadyFrames = 6;
-  // Frames drawn that rows of a piece which lay under something that moves stay out of the still picture.
+  // Frames drawn that the part of a piece which lay under something that moves stays out of the still picture.
   static constexpr int kOutFrames = 300;
 
   explicit SdlPainter(SDL_Renderer* renderer);
@@ -102,9 +102,9 @@ class SdlPainter : public Painter {
   Batches keptBackdrop_;
 
   struct Piece {
-    int age = 0;           // Frames drawn that it has stood as it is.
-    int64_t outUntil = 0;  // Rows of it lay under something that moves, and stay out of the still picture until then.
-    int bandTop = 0, bandBottom = 0;
+    int age = 0;  // Frames drawn that it has stood as it is.
+    // By tiles of the screen: it lay there under something that moves, and stays out of the still picture until then.
+    std::vector<int64_t> outUntil;
   };
   Kept stillPicture_;
   Batches still_, moving_, arranged_, keptStill_, candidate_;
