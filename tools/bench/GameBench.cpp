@@ -85,7 +85,8 @@ BENCHMARK(AnHourOfAFullArea)->Iterations(1)->Unit(benchmark::kSecond);
 
 // A frame of the fifth area as the game draws it while nothing is touched, every other frame of play, with the
 // offline popup open or not; or afresh, whole, each time. Counted over the frames: the share of them that were drawn,
-// the screens that they covered, opaque and blended apart, and their draw calls.
+// drawn over the still picture, and that remade it, the screens that they covered, opaque and blended apart, and
+// their draw calls.
 void DrawTheFifthArea(benchmark::State& state) {
   Game game;
   game.Start(FifthArea(state.range(0)));
@@ -98,14 +99,17 @@ void DrawTheFifthArea(benchmark::State& state) {
     return display.Draw(game->scene());
   };
   for (int frame = 0; frame < 300; ++frame) drawing();  // Until what stands still is in its picture.
-  double frames = 0, drawn = 0, opaque = 0, blended = 0, calls = 0;
+  double frames = 0, drawn = 0, overStill = 0, remade = 0, opaque = 0, blended = 0, calls = 0;
   for (auto _ : state) {
     const Display::Figures figures = drawing();
     display.Finish();
-    ++frames, drawn += figures.drawn, opaque += figures.opaque, blended += figures.blended;
+    ++frames, drawn += figures.drawn, overStill += figures.overStill, remade += figures.remade;
+    opaque += figures.opaque, blended += figures.blended;
     calls += figures.drawCalls;
   }
   state.counters["frames drawn"] = drawn / frames;
+  state.counters["over the still picture"] = overStill / frames;
+  state.counters["still picture remade"] = remade / frames;
   state.counters["screens opaque"] = opaque / frames;
   state.counters["screens blended"] = blended / frames;
   state.counters["draw calls"] = calls / frames;

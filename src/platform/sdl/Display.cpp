@@ -169,7 +169,7 @@ Display::Figures Display::Draw(Scene& scene) {
   scene.Draw(painter);
   const SdlPainter::Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;
-  return {figures.drawn, figures.overStill, figures.drawCalls, figures.opaque, figures.blended};
+  return {figures.drawn, figures.overStill, figures.remade, figures.drawCalls, figures.opaque, figures.blended};
 }
 
 void Display::Present() {

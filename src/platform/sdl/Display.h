@@ -28,6 +28,7 @@ class Display {
   struct Figures {
     bool drawn = false;      // False when the frame was the one on screen already, and nothing was drawn.
     bool overStill = false;  // Drawn over a picture of what has stood still a while.
+    bool remade = false;     // That picture was remade for it.
     int drawCalls = 0;
     double opaque = 0, blended = 0;
   };

@@ -109,12 +109,31 @@ SdlPainter::Batches& SdlPainter::Arrange() {
         stillCover += seen ? double(box[2] - box[0]) * (box[3] - box[1]) : 0;
         continue;
       }
-      for (int y = high; y < low; ++y) {
-        const int from = std::max(y * kTile, box[1]), to = std::min((y + 1) * kTile, box[3]);
+      // Rows of tiles that are out alike go as one.
+      const auto isOut = [&](int x, int y) { return piece.outUntil[(y - high) * across + x - first] > walks_; };
+      const auto alike = [&](int y, int other) {
+        for (int x = first; x < last; ++x) {
+          if (isOut(x, y) != isOut(x, other)) return false;
+        }
+        return true;
+      };
+      bool allOut = true;
+      for (int y = high; allOut && y < low; ++y) {
+        for (int x = first; allOut && x < last; ++x) allOut = isOut(x, y);
+      }
+      if (allOut) {
+        moving_.Add(batch, vertices);
+        movingBoxes_.push_back(box);
+        continue;
+      }
+      for (int y = high; y < low;) {
+        int below = y + 1;
+        while (below < low && alike(y, below)) ++below;
+        const int from = std::max(y * kTile, box[1]), to = std::min(below * kTile, box[3]);
         for (int x = first; x < last;) {
-          const bool tileOut = piece.outUntil[(y - high) * across + x - first] > walks_;
+          const bool tileOut = isOut(x, y);
           int end = x + 1;
-          while (end < last && (piece.outUntil[(y - high) * across + end - first] > walks_) == tileOut) ++end;
+          while (end < last && isOut(end, y) == tileOut) ++end;
           Batch part = batch;
           const Scissor place{std::max(x * kTile, box[0]), from, std::min(end * kTile, box[2]), to};
           part.scissor = {place[0], place[1], place[2] - place[0], place[3] - place[1]};
@@ -127,6 +146,7 @@ SdlPainter::Batches& SdlPainter::Arrange() {
           }
           x = end;
         }
+        y = below;
       }
     }
   }
@@ -145,6 +165,7 @@ SdlPainter::Batches& SdlPainter::Arrange() {
       if (++candidateRuns_ < kSteadyFrames) return front_;
     }
     Draw(still_);
+    figures_.remade = true;
     if (!stillPicture_.Take(renderer_, screen_, pixels_)) {
       keptStill_.Clear();
       return front_;

@@ -16,6 +16,7 @@ class SdlPainter : public Painter {
   struct Figures {
     bool drawn = false;      // False when the frame is the one on screen already.
     bool overStill = false;  // Drawn over the still picture.
+    bool remade = false;     // The still picture was remade for it.
     int drawCalls = 0;
     double opaque = 0, blended = 0;
   };
