@@ -26,7 +26,7 @@ class SdlPainter : public Painter {
   // Frames drawn that a piece must stand as it is before it goes into the still picture.
   static constexpr int kStillFrames = 150;
   // Frames drawn that what would go into the still picture must stand as it is before the picture is remade.
-  static constexpr int kSteadyFrames = 6;
+  static constexpr int kSteadyFrames = 2;
   // Frames drawn that the part of a piece which lay under something that moves stays out of the still picture.
   static constexpr int kOutFrames = 300;
 
