@@ -117,11 +117,12 @@ SdlPainter::Batches& SdlPainter::Arrange() {
         }
         return true;
       };
+      // A small piece is not worth cutting.
       bool allOut = true;
-      for (int y = high; allOut && y < low; ++y) {
-        for (int x = first; allOut && x < last; ++x) allOut = isOut(x, y);
+      for (int y = high; y < low; ++y) {
+        for (int x = first; x < last; ++x) allOut &= isOut(x, y);
       }
-      if (allOut) {
+      if (allOut || (box[2] - box[0]) * (box[3] - box[1]) <= 2 * kTile * kTile) {
         moving_.Add(batch, vertices);
         movingBoxes_.push_back(box);
         continue;
