@@ -163,6 +163,9 @@ SdlPainter::Batches& SdlPainter::Arrange() {
         candidate_ = still_;
         candidateRuns_ = 0;
       }
+      // What the picture showed is forgotten, so that it is never taken for a later frame's, whose pictures may
+      // since lie where others lay.
+      keptStill_.Clear();
       if (++candidateRuns_ < kSteadyFrames) return front_;
     }
     Draw(still_);

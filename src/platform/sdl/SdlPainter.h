@@ -8,8 +8,10 @@
 
 // Draws with an SDL renderer. A frame is gathered in batches that break only where the texture, the clip or the
 // blending changes, and handed to the renderer at its end, unless it is the very frame that is on screen already.
-// What lies under a dimming backdrop is drawn a few times a second only, and shown from a picture in between, which is
-// read back from the screen so that it holds its very pixels.
+//
+// Two pictures, read back from the screen so that they hold its very pixels, spare the renderer work. What has stood
+// as it is for a while, and lies under nothing that moves, is drawn once into the still picture, which each frame then
+// begins with. What lies under a dimming backdrop is drawn twice a second, and shown from its picture in between.
 class SdlPainter : public Painter {
  public:
   // What a frame took to draw. Covered pixels are counted in screens, opaque and blended apart.
