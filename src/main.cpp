@@ -12,24 +12,30 @@
 
 namespace {
 
-// Plays sixty frames a second whatever the display does, and sleeps in between.
+// Plays sixty frames a second whatever the display does, and sleeps in between. What moves by itself is drawn at
+// half that rate unless the player has just touched the game; a frame that shows nothing new is not drawn at all.
 void Play(Platform& platform, Display& display) {
   using Time = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / kFramesPerStep);
   constexpr auto kLongestCatchUp = 15 * kFrame, kNapWhileMinimised = 12 * kFrame;
+  constexpr int kFramesPerQuietDrawing = 2;
 
   auto due = Time::now();
+  int undrawn = 0;  // Frames played since the last one drawn.
   while (display.ReadInput(platform.stage->scene().input()) && !platform.quitRequested) {
     const auto now = Time::now();
-    for (due = std::max(due, now - kLongestCatchUp); due <= now; due += kFrame) platform.Frame();
+    for (due = std::max(due, now - kLongestCatchUp); due <= now; due += kFrame, ++undrawn) platform.Frame();
     platform.SetPaused(display.IsMinimised());
     if (display.IsMinimised()) {
       std::this_thread::sleep_until(due + kNapWhileMinimised);
-    } else {
+      continue;
+    }
+    if (display.MustDraw() || (undrawn > 0 && (display.IsLively() || undrawn >= kFramesPerQuietDrawing))) {
       display.Draw(platform.stage->scene());
       display.Present();
-      std::this_thread::sleep_until(due);
+      undrawn = 0;
     }
+    std::this_thread::sleep_until(due);
   }
 }
 

@@ -32,7 +32,8 @@ void Draw400SpritesAnd40Labels(benchmark::State& state) {
   }
   scene.Begin();
   for (auto _ : state) {
-    state.counters["draw calls"] = display.Draw(scene);
+    display.DrawWhole();  // The scene stands still, and would otherwise be drawn once.
+    state.counters["draw calls"] = display.Draw(scene).drawCalls;
     display.Finish();
   }
 }

@@ -83,19 +83,40 @@ void AnHourOfAFullArea(benchmark::State& state) {
 }
 BENCHMARK(AnHourOfAFullArea)->Iterations(1)->Unit(benchmark::kSecond);
 
+// A frame of the fifth area as the game draws it while nothing is touched, every other frame of play, with the
+// offline popup open or not; or afresh, whole, each time. Counted over the frames: the share of them that were drawn,
+// drawn over the still picture, and that remade it, the screens that they covered, opaque and blended apart, and
+// their draw calls.
 void DrawTheFifthArea(benchmark::State& state) {
   Game game;
-  game.Start(FifthArea(state.range()));
+  game.Start(FifthArea(state.range(0)));
+  if (state.range(1)) game.Restart(5 * kHour);
+  const bool afresh = state.range(2);
+  Display& display = game->display();
+  const auto drawing = [&] {
+    game->Wait(2 * kDeltaTime);
+    if (afresh) display.DrawWhole();
+    return display.Draw(game->scene());
+  };
+  for (int frame = 0; frame < 300; ++frame) drawing();  // Until what stands still is in its picture.
+  double frames = 0, drawn = 0, overStill = 0, remade = 0, opaque = 0, blended = 0, calls = 0;
   for (auto _ : state) {
-    game->Wait(kDeltaTime);
-    state.counters["draw calls"] = game->display().Draw(game->scene());
-    game->display().Finish();
+    const Display::Figures figures = drawing();
+    display.Finish();
+    ++frames, drawn += figures.drawn, overStill += figures.overStill, remade += figures.remade;
+    opaque += figures.opaque, blended += figures.blended;
+    calls += figures.drawCalls;
   }
+  state.counters["frames drawn"] = drawn / frames;
+  state.counters["over the still picture"] = overStill / frames;
+  state.counters["still picture remade"] = remade / frames;
+  state.counters["screens opaque"] = opaque / frames;
+  state.counters["screens blended"] = blended / frames;
+  state.counters["draw calls"] = calls / frames;
 }
 BENCHMARK(DrawTheFifthArea)
-    ->ArgName("caves")
-    ->Arg(5)
-    ->Arg(30)
+    ->ArgNames({"caves", "popup", "afresh"})
+    ->ArgsProduct({{5, 30}, {0, 1}, {0, 1}})
     ->MinTime(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

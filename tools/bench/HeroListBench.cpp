@@ -31,7 +31,8 @@ void DrawTheHeroList(benchmark::State& state) {
   Game game;
   OpenInventory(game, state.range());
   for (auto _ : state) {
-    state.counters["draw calls"] = game->display().Draw(game->scene());
+    game->display().DrawWhole();  // The list stands still, and would otherwise be drawn once.
+    state.counters["draw calls"] = game->display().Draw(game->scene()).drawCalls;
     game->display().Finish();
   }
 }

@@ -188,6 +188,7 @@ Display& Player::display() {
 
 void Player::Shot(const std::filesystem::path& file) {
   Scene& shown = scene();
+  display().DrawWhole();
   display().Draw(shown);
   if (!display().SavePicture(file)) throw Refusal("cannot write " + file.string());
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/Scene.h"
 
+#include "platform/ui/Painter.h"
 #include "platform/ui/Screen.h"
 
 Scene::Scene(Vec2 canvasSize) : canvas_(*this, "canvas") { canvas_.size = canvasSize; }
@@ -110,10 +111,37 @@ void Scene::Sweep() {
 void Scene::Draw(Painter& painter) { Draw(canvas_, painter, {.transform = {}, .clip = canvas_.Box()}); }
 
 void Scene::Draw(const Node& node, Painter& painter, Brush brush) {
+  if (!DrawOwn(node, painter, brush)) return;
+  const std::vector<Node*> children = node.DrawOrder();
+  auto first = children.begin(), dimmer = children.end();
+  if (&node == &canvas_) {
+    for (auto child = first; child != children.end(); ++child) {
+      const Screen* screen = (*child)->Find<Screen>();
+      if (screen && screen->coversAll) first = child, dimmer = children.end();
+      if (screen && screen->dimsBelow) dimmer = child;
+    }
+  }
+  if (dimmer != children.end()) {
+    painter.BeginBeneath();
+    for (; first != dimmer; ++first) Draw(**first, painter, brush);
+    Brush dimmerBrush = brush;
+    painter.BeginBackdrop();
+    const bool shown = DrawOwn(**dimmer, painter, dimmerBrush);
+    painter.EndBeneath();
+    if (shown) {
+      for (Node* child : (*dimmer)->DrawOrder()) Draw(*child, painter, dimmerBrush);
+    }
+    ++first;
+  }
+  for (; first != children.end(); ++first) Draw(**first, painter, brush);
+}
+
+// Paints the object's own components, and leaves the brush as its children take it; false if they are not seen.
+bool Scene::DrawOwn(const Node& node, Painter& painter, Brush& brush) {
   brush.transform = brush.transform * node.ToParent();
   brush.alpha *= node.alpha;
-  if (brush.alpha <= 0) return;
-  if (node.size != Vec2{} && !brush.transform.Bounds(node.Box()).Grown(kOverhang).Touches(brush.clip)) return;
+  if (brush.alpha <= 0) return false;
+  if (node.size != Vec2{} && !brush.transform.Bounds(node.Box()).Grown(kOverhang).Touches(brush.clip)) return false;
 
   for (const auto& component : node.components_) {
     if (component->live_) component->Style(brush);
@@ -121,14 +149,7 @@ void Scene::Draw(const Node& node, Painter& painter, Brush brush) {
   for (const auto& component : node.components_) {
     if (component->live_) component->Draw(painter, brush);
   }
-  const std::vector<Node*> children = node.DrawOrder();
-  auto first = children.begin();
-  if (&node == &canvas_) {
-    for (auto child = first; child != children.end(); ++child) {
-      if (const Screen* screen = (*child)->Find<Screen>(); screen && screen->coversAll) first = child;
-    }
-  }
-  for (; first != children.end(); ++first) Draw(**first, painter, brush);
+  return true;
 }
 
 void Scene::AnnounceLanguage(Node& node) {

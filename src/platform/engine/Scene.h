@@ -54,6 +54,7 @@ class Scene {
   void RunTimers();
   void Sweep();
   void Draw(const Node& node, Painter& painter, Brush brush);
+  bool DrawOwn(const Node& node, Painter& painter, Brush& brush);
   void AnnounceLanguage(Node& node);
 
   Node canvas_;

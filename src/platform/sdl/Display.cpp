@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int64_t kMouse = -1;
+// How long after the player's last touch what moves is still drawn at the full rate: long enough for a list to glide
+// to a stop, and for what a tap set going.
+constexpr Uint64 kLivelyMilliseconds = 2500;
 constexpr const char* kNoDisplay = "no display: the game needs a desktop to open its window on";
 
 struct VideoSystem {
@@ -53,6 +56,9 @@ struct Display::Window {
   SdlPointer<SDL_Window, SDL_DestroyWindow> handle = {};
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer = {};
   std::unique_ptr<SdlPainter> painter = {};
+  bool whole = true, drawn = false;
+  int held = 0;  // Fingers down, and the mouse button.
+  Uint64 touchedAt = 0;
 
   Vec2 Pixels() const {
     int width, height;
@@ -86,7 +92,41 @@ Display::~Display() = default;
 bool Display::ReadInput(Input& input) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) ++window_->held;
+        if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP)
+          window_->held = std::max(0, window_->held - 1);
+        [[fallthrough]];
+      case SDL_MOUSEWHEEL:
+      case SDL_FINGERMOTION:
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: window_->touchedAt = SDL_GetTicks64(); break;
+      case SDL_MOUSEMOTION:
+        if (event.motion.state) window_->touchedAt = SDL_GetTicks64();
+        break;
+    }
+    switch (event.type) {
       case SDL_QUIT: return false;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_->whole = true; break;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET: window_->whole = true; break;
+      case SDL_RENDER_DEVICE_RESET:
+        // Every texture is gone, the atlas's too.
+        Log("The display was reset; the game draws all afresh.");
+        window_->painter = std::make_unique<SdlPainter>(window_->renderer.get());
+        window_->whole = true;
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -122,13 +162,27 @@ bool Display::IsMinimised() const {
   return SDL_GetWindowFlags(window_->handle.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
-int Display::Draw(Scene& scene) {
-  window_->painter->BeginFrame(CanvasToPixels(window_->canvasSize, window_->Pixels()));
-  scene.Draw(*window_->painter);
-  return window_->painter->EndFrame();
+Display::Figures Display::Draw(Scene& scene) {
+  SdlPainter& painter = *window_->painter;
+  painter.BeginFrame(CanvasToPixels(window_->canvasSize, window_->Pixels()), scene.frameCount(),
+                     std::exchange(window_->whole, false));
+  scene.Draw(painter);
+  const SdlPainter::Figures figures = painter.EndFrame();
+  window_->drawn = figures.drawn;
+  return {figures.drawn, figures.overStill, figures.remade, figures.drawCalls, figures.opaque, figures.blended};
 }
 
-void Display::Present() { SDL_RenderPresent(window_->renderer.get()); }
+void Display::Present() {
+  if (std::exchange(window_->drawn, false)) SDL_RenderPresent(window_->renderer.get());
+}
+
+void Display::DrawWhole() { window_->whole = true; }
+
+bool Display::MustDraw() const { return window_->whole; }
+
+bool Display::IsLively() const {
+  return window_->held > 0 || (window_->touchedAt > 0 && SDL_GetTicks64() - window_->touchedAt < kLivelyMilliseconds);
+}
 
 void Display::Finish() {
   const SDL_Rect corner{0, 0, 1, 1};

@@ -16,4 +16,10 @@ class Painter {
   virtual void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color tint, float share) = 0;
   virtual void PaintLetter(const Brush& brush, char32_t letter, Vec2 pen, float size, float outline, Color color) = 0;
   virtual void Fill(const Brush& brush, Rect place, Color color) = 0;
+
+  // What is painted from BeginBeneath to BeginBackdrop lies under a backdrop, painted from there to EndBeneath, that
+  // dims it; a painter may show it as it was a moment ago.
+  virtual void BeginBeneath() {}
+  virtual void BeginBackdrop() {}
+  virtual void EndBeneath() {}
 };

@@ -15,6 +15,7 @@ class Screen : public Component {
   static Node& Add(Scene& scene, std::string name);
 
   bool coversAll = false;  // Nothing below it needs drawing.
+  bool dimsBelow = false;  // Its own components dim all below it, which then needs no sharp drawing.
 
  private:
   void OnEnable() override;

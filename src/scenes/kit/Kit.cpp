@@ -185,6 +185,7 @@ StatLabels StatRow(Node& parent, std::string_view icon, Words words, float y, fl
 Window Popup(Scene& scene, std::string name, Words title, float height, std::string_view frame) {
   Node& screen = Screen::Add(scene, std::move(name));
   screen.Add<Shade>(Color::Hex(0x1f0c26, 0.74f));
+  screen.Get<Screen>().dimsBelow = true;
   Node& panel = Box(screen, frame, {0, -12}, {724, height});
   return Dress(screen, panel, std::move(title), {0, panel.Top() - 16}, {panel.Right() - 26, panel.Top() - 14});
 }
