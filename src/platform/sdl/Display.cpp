@@ -21,6 +21,10 @@ struct VideoSystem {
     // A software GL driver frees and takes much memory each frame; giving it back to the system each time is slow.
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    // Without a GPU, the GL driver spreads each frame over every core, and more time goes into handing the work round
+    // than into drawing. Four threads draw a whole frame well within a sixtieth of a second. A setting of the
+    // player's wins.
+    setenv("LP_NUM_THREADS", "4", 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

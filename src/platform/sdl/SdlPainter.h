@@ -11,7 +11,7 @@
 //
 // Two pictures, read back from the screen so that they hold its very pixels, spare the renderer work. What has stood
 // as it is for a while, and lies under nothing that moves, is drawn once into the still picture, which each frame then
-// begins with. What lies under a dimming backdrop is drawn twice a second, and shown from its picture in between.
+// begins with. What lies under a dimming backdrop is drawn once a second, and shown from its picture in between.
 class SdlPainter : public Painter {
  public:
   // What a frame took to draw. Covered pixels are counted in screens, opaque and blended apart.
@@ -24,7 +24,7 @@ class SdlPainter : public Painter {
   };
 
   // Frames of play after which the picture under a backdrop is remade.
-  static constexpr int64_t kBeneathAge = 30;
+  static constexpr int64_t kBeneathAge = 60;
   // Frames drawn that a piece must stand as it is before it goes into the still picture.
   static constexpr int kStillFrames = 150;
   // Frames drawn that what would go into the still picture must stand as it is before the picture is remade.
