@@ -156,18 +156,16 @@ SdlPainter::Batches& SdlPainter::Arrange() {
     return front_;
   }
   if (!stillPicture_.texture || !(still_ == keptStill_)) {
-    // Things that move about it change what could go into it: it is remade once that has stood a few frames, or at
-    // once if only a kept picture in it changed.
-    if (!stillPicture_.texture || !still_.IsLike(keptStill_)) {
-      if (!(still_ == candidate_)) {
-        candidate_ = still_;
-        candidateRuns_ = 0;
-      }
-      // What the picture showed is forgotten, so that it is never taken for a later frame's, whose pictures may
-      // since lie where others lay.
-      keptStill_.Clear();
-      if (++candidateRuns_ < kSteadyFrames) return front_;
+    // Things that move about it change what could go into it: it is remade once that has stood a few frames. So is
+    // it when only a kept picture in it changed, which was read back in the frame before: no frame reads back twice.
+    if (!(still_ == candidate_)) {
+      candidate_ = still_;
+      candidateRuns_ = 0;
     }
+    // What the picture showed is forgotten, so that it is never taken for a later frame's, whose pictures may since
+    // lie where others lay.
+    keptStill_.Clear();
+    if (++candidateRuns_ < kSteadyFrames) return front_;
     Draw(still_);
     figures_.remade = true;
     if (!stillPicture_.Take(renderer_, screen_, pixels_)) {
@@ -198,23 +196,50 @@ void SdlPainter::BeginBackdrop() {
   beneath_.split = true;
 }
 
+// What lies beneath is kept bare, remade once in a while, and again with the backdrop over it once that stands still.
+// While the backdrop fades in or out it is drawn over the bare picture as it goes, which costs no reading back.
 void SdlPainter::EndBeneath() {
   if (into_ != &beneath_) return;
   into_ = &front_;
-  const bool fresh = beneathPicture_.texture && !whole_ && beneath_.drawn == 0 && beneathAt_ <= frame_ &&
-                     frame_ - beneathAt_ < kBeneathAge && beneath_.From(backdropFrom_) == keptBackdrop_;
+  const Batches backdrop = beneath_.From(backdropFrom_);
+  const auto drawnAsItIs = [this] { Append(front_, beneath_); };
+  if (beneath_.drawn > backdropFrom_) return drawnAsItIs();  // The backdrop is on screen in part already.
+  const bool fresh = barePicture_.texture && !whole_ && beneath_.drawn == 0 && beneathAt_ <= frame_ &&
+                     frame_ - beneathAt_ < kBeneathAge;
   if (!fresh) {
-    Draw(beneath_);
-    if (!beneathPicture_.Take(renderer_, screen_, pixels_)) {
-      for (const Batch& batch : beneath_.batches) {
-        for (int quad = 0; quad < batch.count; quad += 6) front_.Add(batch, &beneath_.vertices[batch.first + quad]);
-      }
-      return;
-    }
+    Batches bare = beneath_;
+    bare.vertices.resize(backdrop.batches.empty() ? bare.vertices.size() : beneath_.batches[backdropFrom_].first);
+    bare.batches.resize(backdropFrom_);
+    Draw(bare);
+    const bool wasOpen = frame_ - beneathAt_ <= kBeneathAge + kFramesPerDrawing;
+    if (!barePicture_.Take(renderer_, screen_, pixels_)) return drawnAsItIs();
     beneathAt_ = frame_;
-    keptBackdrop_ = beneath_.From(backdropFrom_);
+    dimmedIsStale_ = true;
+    // The dimmed picture is remade from it in the next frame, so that no frame reads back twice; this one still
+    // shows the dimmed picture of a moment ago.
+    if (wasOpen && dimmedPicture_.texture && backdrop == keptBackdrop_) return AddWhole(front_, dimmedPicture_);
   }
-  AddWhole(front_, beneathPicture_);
+  if (dimmedPicture_.texture && backdrop == keptBackdrop_ && !dimmedIsStale_) return AddWhole(front_, dimmedPicture_);
+
+  Batches dimmed;
+  AddWhole(dimmed, barePicture_);
+  Append(dimmed, backdrop);
+  if (backdrop == lastBackdrop_ || backdrop == keptBackdrop_) {
+    Draw(dimmed);
+    if (dimmedPicture_.Take(renderer_, screen_, pixels_)) {
+      keptBackdrop_ = backdrop;
+      dimmedIsStale_ = false;
+      return AddWhole(front_, dimmedPicture_);
+    }
+  }
+  lastBackdrop_ = backdrop;
+  Append(front_, dimmed);
+}
+
+void SdlPainter::Append(Batches& into, const Batches& from) {
+  for (const Batch& batch : from.batches) {
+    for (int quad = 0; quad < batch.count; quad += 6) into.Add(batch, &from.vertices[batch.first + quad]);
+  }
 }
 
 bool SdlPainter::Kept::Take(SDL_Renderer* renderer, SDL_Rect screen, std::vector<uint32_t>& pixels) {
@@ -324,16 +349,6 @@ SdlPainter::Batches SdlPainter::Batches::From(size_t batch) const {
   from.batches.assign(batches.begin() + static_cast<std::ptrdiff_t>(batch), batches.end());
   for (Batch& each : from.batches) each.first -= first;
   return from;
-}
-
-bool SdlPainter::Batches::IsLike(const Batches& other) const {
-  return batches.size() == other.batches.size() && vertices.size() == other.vertices.size() &&
-         std::equal(batches.begin(), batches.end(), other.batches.begin(),
-                    [](Batch a, const Batch& b) {
-                      a.version = b.version;
-                      return a == b;
-                    }) &&
-         std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
 bool SdlPainter::Batches::operator==(const Batches& other) const {

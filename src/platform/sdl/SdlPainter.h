@@ -25,6 +25,8 @@ class SdlPainter : public Painter {
 
   // Frames of play after which the picture under a backdrop is remade.
   static constexpr int64_t kBeneathAge = 60;
+  // Frames of play between two frames drawn, at the most, while nothing is touched.
+  static constexpr int64_t kFramesPerDrawing = 2;
   // Frames drawn that a piece must stand as it is before it goes into the still picture.
   static constexpr int kStillFrames = 150;
   // Frames drawn that what would go into the still picture must stand as it is before the picture is remade.
@@ -66,7 +68,6 @@ class SdlPainter : public Painter {
     void Add(const Batch& like, const SDL_Vertex* quad);  // Six vertices.
     Batches From(size_t batch) const;
     bool operator==(const Batches& other) const;
-    bool IsLike(const Batches& other) const;  // The same but for the versions of kept pictures.
   };
   // A picture of the screen, read back from it.
   struct Kept {
@@ -81,6 +82,7 @@ class SdlPainter : public Painter {
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
                Color tint);
   void AddWhole(Batches& into, const Kept& kept) const;
+  static void Append(Batches& into, const Batches& from);
   Batches& Arrange();
   void DrawSoFar();
   void Draw(Batches& batches);
@@ -99,10 +101,11 @@ class SdlPainter : public Painter {
   Figures figures_;
   std::vector<uint32_t> pixels_;
 
-  Kept beneathPicture_;
+  Kept barePicture_, dimmedPicture_;  // What lies beneath, without its backdrop and with it.
   int64_t beneathAt_ = 0;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
-  Batches keptBackdrop_;
+  Batches keptBackdrop_, lastBackdrop_;
+  bool dimmedIsStale_ = false;  // Made from an earlier bare picture.
 
   struct Piece {
     int age = 0;  // Frames drawn that it has stood as it is.
