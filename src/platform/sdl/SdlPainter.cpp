@@ -202,6 +202,7 @@ void SdlPainter::EndBeneath() {
   if (into_ != &beneath_) return;
   into_ = &front_;
   const Batches backdrop = beneath_.From(backdropFrom_);
+  const int64_t walkedBefore = std::exchange(beneathWalkedAt_, frame_);
   const auto drawnAsItIs = [this] { Append(front_, beneath_); };
   if (beneath_.drawn > backdropFrom_) return drawnAsItIs();  // The backdrop is on screen in part already.
   const bool fresh = barePicture_.texture && !whole_ && beneath_.drawn == 0 && beneathAt_ <= frame_ &&
@@ -211,7 +212,7 @@ void SdlPainter::EndBeneath() {
     bare.vertices.resize(backdrop.batches.empty() ? bare.vertices.size() : beneath_.batches[backdropFrom_].first);
     bare.batches.resize(backdropFrom_);
     Draw(bare);
-    const bool wasOpen = frame_ - beneathAt_ <= kBeneathAge + kFramesPerDrawing;
+    const bool wasOpen = !whole_ && frame_ - walkedBefore <= kFramesPerDrawing;
     if (!barePicture_.Take(renderer_, screen_, pixels_)) return drawnAsItIs();
     beneathAt_ = frame_;
     dimmedIsStale_ = true;

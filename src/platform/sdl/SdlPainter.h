@@ -101,9 +101,9 @@ class SdlPainter : public Painter {
   Figures figures_;
   std::vector<uint32_t> pixels_;
 
-  Kept barePicture_, dimmedPicture_;  // What lies beneath, without its backdrop and with it.
-  int64_t beneathAt_ = 0;
-  size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
+  Kept barePicture_, dimmedPicture_;              // What lies beneath, without its backdrop and with it.
+  int64_t beneathAt_ = 0, beneathWalkedAt_ = -1;  // When the bare picture was taken, and beneath was last walked.
+  size_t backdropFrom_ = 0;                       // The first batch of the backdrop, among those beneath.
   Batches keptBackdrop_, lastBackdrop_;
   bool dimmedIsStale_ = false;  // Made from an earlier bare picture.
 
