@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "platform/storage/Preferences.h"
 #include "state/GameState.h"
 #include "support/Game.h"
@@ -35,7 +37,8 @@ TEST(Record, WritesBackWhatTheGameDoesNotUseAsItWasRead) {
   };
   Save save = Save().Caves(3).Levels(2, 2);
   for (const auto& [key, value] : kept) {
-    value == static_cast<int>(value) ? save.Set(key, static_cast<int>(value)) : save.Set(key, value);
+    const bool isInt = value >= INT_MIN && value <= INT_MAX && value == static_cast<int>(value);
+    isInt ? save.Set(key, static_cast<int>(value)) : save.Set(key, value);
   }
   Game game;
   game.Start(save);
