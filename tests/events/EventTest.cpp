@@ -124,17 +124,24 @@ std::array<std::string, 5> Lines() {
           timer.TimerStartEvent[EventTimer::kOverviewButton]->text(), timer.MapEventTitleImages[site]->picture()->name};
 }
 
-TEST(Event, ItsLinesTellOfTheWaitTheOpeningAndTheCloseOut) {
-  Game game;
+// Waits in the language for a window to open on a Monday, and one step more; the words are its "soon", "now" and
+// "letsGo".
+void WatchTheWindowOpen(Game& game, Language language, const char* soon, const char* now, const char* letsGo) {
   game.clock = At("2027-03-01 17:59:50");  // A Monday.
   game.Start(Veteran());
+  Host().localization->SetLanguage(language);
   game->Wait(1);
   const auto nextIn = testing::StartsWith("Next in: 0m");
-  EXPECT_THAT(Lines(), ElementsAre("Soon", nextIn, nextIn, nextIn, "kit/plate"));
+  EXPECT_THAT(Lines(), ElementsAre(soon, nextIn, nextIn, nextIn, "kit/plate"));
   ASSERT_TRUE(game.WaitUntil([] { return EventTimer::gvEventStarted; }, 20));
-  EXPECT_THAT(Lines(), ElementsAre("Open now!", "Start Event", "Start Event", "Let's go!", "kit/pill-green"));
+  EXPECT_THAT(Lines(), ElementsAre(now, "Start Event", "Start Event", letsGo, "kit/pill-green"));
   game->Wait(1);
-  EXPECT_THAT(Lines(), ElementsAre("Event", "Event", "Start Event", "Let's go!", "kit/pill-green"));
+  EXPECT_THAT(Lines(), ElementsAre("Event", "Event", "Start Event", letsGo, "kit/pill-green"));
+}
+
+TEST(Event, ItsLinesTellOfTheWaitTheOpeningAndTheCloseOut) {
+  Game game;
+  WatchTheWindowOpen(game, Language::English, "Soon", "Open now!", "Let's go!");
 
   // Claimed inside the next window, and then in the gap after it.
   for (const auto& [claimed, lines] :
@@ -152,16 +159,7 @@ TEST(Event, ItsLinesTellOfTheWaitTheOpeningAndTheCloseOut) {
 // "Next in: ", "Start Event", "Event" and "Now" are the event's own words, in every language.
 TEST(Event, KeepsItsOwnWordsInEveryLanguageAndLocksItsTentWhileItsClaimsWaitInAGap) {
   Game game;
-  game.clock = At("2027-03-01 17:59:50");  // A Monday.
-  game.Start(Veteran());
-  Host().localization->SetLanguage(Language::German);
-  game->Wait(1);
-  const auto nextIn = testing::StartsWith("Next in: 0m");
-  EXPECT_THAT(Lines(), ElementsAre("Bald", nextIn, nextIn, nextIn, "kit/plate"));
-  ASSERT_TRUE(game.WaitUntil([] { return EventTimer::gvEventStarted; }, 20));
-  EXPECT_THAT(Lines(), ElementsAre("Jetzt offen!", "Start Event", "Start Event", "Los geht's!", "kit/pill-green"));
-  game->Wait(1);
-  EXPECT_THAT(Lines(), ElementsAre("Event", "Event", "Start Event", "Los geht's!", "kit/pill-green"));
+  WatchTheWindowOpen(game, Language::German, "Bald", "Jetzt offen!", "Los geht's!");
 
   Enter(game);
   game->MoveClock(At("2027-03-03 17:00:00") - game->Now());  // Between the two windows of the week.
