@@ -18,7 +18,6 @@ void Play(Platform& platform, Display& display) {
   using Time = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / kFramesPerStep);
   constexpr auto kLongestCatchUp = 15 * kFrame, kNapWhileMinimised = 12 * kFrame;
-  constexpr int kFramesPerQuietDrawing = 2;
 
   auto due = Time::now();
   int undrawn = 0;  // Frames played since the last one drawn.
@@ -30,7 +29,7 @@ void Play(Platform& platform, Display& display) {
       std::this_thread::sleep_until(due + kNapWhileMinimised);
       continue;
     }
-    if (display.MustDraw() || (undrawn > 0 && (display.IsLively() || undrawn >= kFramesPerQuietDrawing))) {
+    if (display.MustDraw() || (undrawn > 0 && (display.IsLively() || undrawn >= Display::kFramesPerQuietDrawing))) {
       display.Draw(platform.stage->scene());
       display.Present();
       undrawn = 0;

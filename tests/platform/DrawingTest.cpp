@@ -2,6 +2,7 @@
 // drawn from a picture with the very pixels it would have had, and the window's events draw it whole.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -110,6 +111,48 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
   EXPECT_TRUE(Bytes(kept) == Bytes(whole));
 }
 
+// Lost render targets leave no stale picture behind, and without them every frame is drawn whole, as it should look.
+TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
+  game.Start(FifthArea(30));
+  const auto overStillSoon = [&] {
+    for (int frame = 0; frame < 900; ++frame) {
+      game->Wait(kDeltaTime);
+      const Display::Figures figures = display.Draw(game->scene());
+      if (figures.overStill) return figures;
+    }
+    return Display::Figures{};
+  };
+  ASSERT_TRUE(overStillSoon().overStill);
+
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_TARGETS_RESET;
+  SDL_PushEvent(&reset);
+  display.ReadInput(game->scene().input());
+  game->Wait(kDeltaTime);
+  const Display::Figures afterReset = display.Draw(game->scene());
+  EXPECT_TRUE(afterReset.drawn);
+  EXPECT_FALSE(afterReset.overStill);
+  EXPECT_TRUE(overStillSoon().remade);  // Not the picture from before the reset.
+
+  display.KeepNoPictures();
+  const std::filesystem::path plain = game.options.data / "plain.png", whole = game.options.data / "whole.png";
+  for (int frame = 0; frame < 600; ++frame) {
+    game->Wait(kDeltaTime);
+    const Display::Figures figures = display.Draw(game->scene());
+    ASSERT_FALSE(figures.overStill || figures.remade) << frame;
+  }
+  game->Tap("OpenSettings");
+  for (int frame = 0; frame < 120; ++frame) {
+    game->Wait(kDeltaTime);
+    ASSERT_FALSE(display.Draw(game->scene()).remade) << frame;
+  }
+  ASSERT_TRUE(display.SavePicture(plain));
+  display.DrawWhole();
+  display.Draw(game->scene());
+  ASSERT_TRUE(display.SavePicture(whole));
+  EXPECT_TRUE(Bytes(plain) == Bytes(whole));
+}
+
 TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
   game.Start(FifthArea(30));
   game->Tap("OpenSettings");
@@ -120,6 +163,84 @@ TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
     drawn += display.Draw(game->scene()).drawn;
   }
   EXPECT_LE(drawn, 10);
+}
+
+// The share of pixels that differ between two pictures of the screen by more than `tolerance` in a channel.
+double Difference(const std::filesystem::path& a, const std::filesystem::path& b, int tolerance) {
+  SDL_Surface* one = IMG_Load(a.c_str());
+  SDL_Surface* other = IMG_Load(b.c_str());
+  double differing = 1;
+  if (one && other && one->w == other->w && one->h == other->h && one->format->format == other->format->format) {
+    const int channels = one->format->BytesPerPixel;
+    int64_t count = 0;
+    for (int y = 0; y < one->h; ++y) {
+      const auto* p = static_cast<const uint8_t*>(one->pixels) + y * one->pitch;
+      const auto* q = static_cast<const uint8_t*>(other->pixels) + y * other->pitch;
+      for (int x = 0; x < one->w * channels; x += channels) {
+        bool differs = false;
+        for (int c = 0; c < channels; ++c) differs |= std::abs(p[x + c] - q[x + c]) > tolerance;
+        count += differs;
+      }
+    }
+    differing = double(count) / (int64_t(one->w) * one->h);
+  }
+  SDL_FreeSurface(one);
+  SDL_FreeSurface(other);
+  return differing;
+}
+
+// Flows that open and close screens under and over a popup, played as the window plays them: each frame drawn. Right
+// after a tap, the frame shown is the very frame drawn whole; a while after, only what moves by itself beneath may
+// lag behind, which changes a small share of the screen.
+TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
+  const Save fifth = FifthArea(30).Hero(11).Hero(12);
+  const Save first = Save().Caves(5).Levels(50, 50).Hero(11, 100, 1).Hero(12, 100, 2).Hero(13).Set("Cash", 1e30);
+  const struct {
+    const char* flow;
+    const Save& save;
+    const char* steps;  // Buttons to tap and seconds to play.
+  } flows[] = {
+      {"a popup over a popup, and back to the lower one", fifth, "OpenCaveHeroes 1.5 OpenSellHero 1.5 Close 1.5"},
+      {"a popup over a popup: the calendar's claim", first,
+       "OpenDailyReward 1.5 OpenDailyRewardClaimMask 1.5 Close 1.5"},
+      {"a popup opened just after another closed", fifth, "OpenSettings 1.5 Close 0.2 OpenElevator 1.5"},
+      {"a popup opened just after a screen closed", fifth, "OpenMap 1.5 Close 0.1 OpenBank 1.5"},
+      {"a screen opened under a popup", fifth, "OpenCaveHeroes 1.5 OpenSellHero 0.5 Close Close 0.1 OpenElevator 1.5"},
+      {"what a tap changes under a popup", first, "OpenElevator 1.5 UpdateElevatorLvl 0.05 UpdateElevatorLvl 1.5"},
+      {"a language switch", fifth, "OpenSettings 1.5 SetGerman 0.3 SetFrench 1.5 SetEnglish 1.5"},
+      {"an area switch", fifth, "OpenSettings 1.5 Close OpenMap ClearAreaFarms:1 1.5 OpenSettings 1.5"},
+  };
+  const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
+  for (const auto& [flow, save, steps] : flows) {
+    SCOPED_TRACE(flow);
+    Game run;
+    Display& shown = run.Open().display();
+    run.Start(save);
+    // Compares the frame on screen with the same frame drawn whole.
+    const auto difference = [&](int tolerance) {
+      EXPECT_TRUE(shown.SavePicture(kept));
+      shown.DrawWhole();
+      shown.Draw(run->scene());
+      EXPECT_TRUE(shown.SavePicture(whole));
+      return Difference(kept, whole, tolerance);
+    };
+    std::istringstream words(steps);
+    for (std::string word; words >> word;) {
+      if (std::isdigit(static_cast<unsigned char>(word[0]))) {
+        for (double played = 0; played < std::stod(word); played += kDeltaTime) {
+          run->Wait(kDeltaTime);
+          shown.Draw(run->scene());
+        }
+        EXPECT_LT(difference(25), 0.02) << "after " << word << " s";
+        continue;
+      }
+      ASSERT_TRUE(run->CanTap(word)) << word << " on " << run.TopScreen();
+      run->Tap(word);
+      shown.Draw(run->scene());
+      // Where the atlas started afresh within the frame, what it drew before lay a little elsewhere in it.
+      EXPECT_EQ(difference(2), 0) << "right after " << word;
+    }
+  }
 }
 
 }  // namespace

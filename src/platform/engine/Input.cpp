@@ -44,7 +44,9 @@ Control* Input::ControlAt(Vec2 point) const {
 void Input::Dispatch() {
   backPressed_ = false;
   for (Touch& touch : touches_) touch.movement = {};
+  ++framesSinceTouch_;
   for (const InputEvent& event : std::exchange(queue_, {})) {
+    if (event.kind != InputEvent::Move || !touches_.empty()) framesSinceTouch_ = 0;
     switch (event.kind) {
       case InputEvent::Press: Press(event); break;
       case InputEvent::Move: Move(event); break;

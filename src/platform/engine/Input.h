@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,6 +47,8 @@ class Input {
   Control* ControlAt(Vec2 point) const;
   std::span<const Touch> touches() const { return touches_; }
   bool IsBackKeyHeld() const { return backHeld_ || backPressed_; }
+  // Frames handed out since the last press, release, drag, turn of the wheel or back key.
+  int64_t FramesSinceTouch() const { return framesSinceTouch_; }
 
  private:
   void Press(const InputEvent& event);
@@ -59,4 +62,5 @@ class Input {
   Ref<Control> held_;
   Vec2 pressPoint_;
   bool dragging_ = false, backHeld_ = false, backPressed_ = false;
+  int64_t framesSinceTouch_ = INT64_MAX / 2;
 };

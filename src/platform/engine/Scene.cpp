@@ -122,7 +122,10 @@ void Scene::Draw(const Node& node, Painter& painter, Brush brush) {
     }
   }
   if (dimmer != children.end()) {
-    painter.BeginBeneath();
+    uint64_t screens = 0;
+    for (auto child = first; child <= dimmer; ++child)
+      screens = screens * 1'000'003 ^ reinterpret_cast<uintptr_t>(*child);
+    painter.BeginBeneath(screens);
     for (; first != dimmer; ++first) Draw(**first, painter, brush);
     Brush dimmerBrush = brush;
     painter.BeginBackdrop();

@@ -153,6 +153,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   if (usedHeight_ % kPageHeight + height > kPageHeight) usedHeight_ += kPageHeight - usedHeight_ % kPageHeight;
   if (usedHeight_ >= kMostPages * kPageHeight) {
     finishDrawing_();
+    ++generation_;
     std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
     shelves_.clear();
     usedHeight_ = 0;
@@ -166,7 +167,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
 void Atlas::EndFrame() {
   if (++frame_ % 30 != 0) return;
-  std::erase_if(entries_, [this](const auto& entry) {
+  const size_t freed = std::erase_if(entries_, [this](const auto& entry) {
     return entry.second.own && entry.second.lastUse < frame_ - kFramesKeptUnused;
   });
+  if (freed > 0) ++generation_;
 }

@@ -29,6 +29,8 @@ class Atlas {
   Entry& Add(uint64_t key, Bitmap bitmap, bool trim);
   void EndFrame();
   bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
+  // Changes whenever a texture or a place in one may since hold another picture.
+  uint64_t Generation() const { return generation_; }
 
  private:
   struct Shelf {
@@ -47,6 +49,7 @@ class Atlas {
   std::vector<Shelf> shelves_;
   int usedHeight_ = 0;  // Through all pages.
   int64_t frame_ = 0;
+  uint64_t generation_ = 0;
 };
 
 Bitmap Halved(const Bitmap& bitmap);

@@ -124,7 +124,10 @@ bool Display::ReadInput(Input& input) {
           case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_->whole = true; break;
         }
         break;
-      case SDL_RENDER_TARGETS_RESET: window_->whole = true; break;
+      case SDL_RENDER_TARGETS_RESET:
+        window_->painter->Forget();
+        window_->whole = true;
+        break;
       case SDL_RENDER_DEVICE_RESET:
         // Every texture is gone, the atlas's too.
         Log("The display was reset; the game draws all afresh.");
@@ -169,11 +172,12 @@ bool Display::IsMinimised() const {
 Display::Figures Display::Draw(Scene& scene) {
   SdlPainter& painter = *window_->painter;
   painter.BeginFrame(CanvasToPixels(window_->canvasSize, window_->Pixels()), scene.frameCount(),
-                     std::exchange(window_->whole, false));
+                     std::exchange(window_->whole, false), scene.input().FramesSinceTouch());
   scene.Draw(painter);
   const SdlPainter::Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;
-  return {figures.drawn, figures.overStill, figures.remade, figures.drawCalls, figures.opaque, figures.blended};
+  return {figures.drawn,          figures.overStill,   figures.remade,
+          figures.cost.drawCalls, figures.cost.opaque, figures.cost.blended};
 }
 
 void Display::Present() {
@@ -181,6 +185,11 @@ void Display::Present() {
 }
 
 void Display::DrawWhole() { window_->whole = true; }
+
+void Display::KeepNoPictures() {
+  window_->painter->KeepNoPictures();
+  window_->whole = true;
+}
 
 bool Display::MustDraw() const { return window_->whole; }
 

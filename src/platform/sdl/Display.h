@@ -24,13 +24,16 @@ class Display {
   bool ReadInput(Input& input);
   bool IsMinimised() const;
 
-  // What drawing a frame took, counting covered pixels in screens.
+  // Frames of play between two frames drawn, at the most, while nothing is touched.
+  static constexpr int kFramesPerQuietDrawing = 2;
+
+  // What drawing a frame took.
   struct Figures {
-    bool drawn = false;      // False when the frame was the one on screen already, and nothing was drawn.
-    bool overStill = false;  // Drawn over a picture of what has stood still a while.
-    bool remade = false;     // That picture was remade for it.
-    int drawCalls = 0;
-    double opaque = 0, blended = 0;
+    bool drawn = false;      // Handed to the screen: false when the frame was the one on screen already.
+    bool overStill = false;  // Begun with the picture of what has stood still a while.
+    bool remade = false;     // A kept picture, that one or one of what lies under a popup, was drawn anew for it.
+    int drawCalls = 0;       // Calls to the renderer, those that drew kept pictures included.
+    double opaque = 0, blended = 0;  // Pixels that those calls covered, in screens, without blending and with it.
   };
 
   // A frame that is the one on screen already is not drawn again, unless the window needs all of it afresh.
@@ -40,6 +43,8 @@ class Display {
   bool MustDraw() const;  // The window shows something that is not the game's current frame.
   // The player touched the game lately: what moves is drawn at the full rate.
   bool IsLively() const;
+  // As on a renderer without render targets: every frame is drawn whole.
+  void KeepNoPictures();
   void Finish();  // Waits until what was drawn is done.
   bool SavePicture(const std::filesystem::path& file);
 

@@ -18,8 +18,9 @@ class Painter {
   virtual void Fill(const Brush& brush, Rect place, Color color) = 0;
 
   // What is painted from BeginBeneath to BeginBackdrop lies under a backdrop, painted from there to EndBeneath, that
-  // dims it; a painter may show it as it was a moment ago.
-  virtual void BeginBeneath() {}
+  // dims it. `screens` names the screens that lie beneath. A painter may show what moves there by itself as it was a
+  // moment ago, while the same screens lie beneath.
+  virtual void BeginBeneath(uint64_t /*screens*/) {}
   virtual void BeginBackdrop() {}
   virtual void EndBeneath() {}
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/Sdl.h"
+
+// A frame's quads, gathered in batches that break only where the texture, the clip or the blending changes.
+struct Batch {
+  using Scissor = std::array<int, 4>;  // Left, top, width, height.
+
+  SDL_Texture* texture;
+  Scissor scissor;
+  bool solid;
+  uint64_t version;  // Of a kept picture, which keeps its texture as it changes; 0 for the atlas's.
+  int first, count;  // Vertices.
+  bool operator==(const Batch&) const = default;
+};
+
+struct Batches {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<Batch> batches;
+  size_t drawn = 0;    // Batches handed to the renderer already.
+  bool split = false;  // The next quad starts a batch.
+
+  void Clear();
+  void Add(const Batch& like, const SDL_Vertex* quad);  // Six vertices.
+  void Append(const Batches& from);
+  Batches From(size_t batch) const;
+  Batches Before(size_t batch) const;
+  bool operator==(const Batches& other) const;
+
+  // Calls `each` with every quad, its batch and its six vertices, in order.
+  template <class Each>
+  void ForEachQuad(Each&& each) const {
+    for (const Batch& batch : batches) {
+      for (int quad = 0; quad < batch.count; quad += 6) each(batch, &vertices[batch.first + quad]);
+    }
+  }
+};
+
+// What handing batches to the renderer cost in a frame.
+struct DrawingCost {
+  int drawCalls = 0;               // Calls to the renderer, into kept pictures included.
+  double opaque = 0, blended = 0;  // Pixels that those calls covered, in screens, without blending and with it.
+};
+
+// Hands batches to an SDL renderer, onto the screen or into the picture that is its target at the time.
+class BatchDrawer {
+ public:
+  explicit BatchDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Rect screen() const { return screen_; }
+  DrawingCost& cost() { return cost_; }
+
+  void BeginFrame();  // Takes the screen's size, and counts afresh.
+  // From where the last drawing of these left off; from the start on a cleared target, unless they begin with a
+  // picture that covers it.
+  void Draw(Batches& batches);
+  // A picture of the screen's size, to be drawn pixel for pixel.
+  void AddWhole(Batches& into, SDL_Texture* texture, uint64_t version) const;
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Rect screen_ = {};
+  DrawingCost cost_;
+};

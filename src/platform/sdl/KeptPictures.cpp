@@ -1,0 +1,214 @@
+#include "platform/sdl/KeptPictures.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+uint64_t NextVersion() {
+  static uint64_t made = 0;
+  return ++made;
+}
+
+}  // namespace
+
+bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t generation) {
+  made_ = false;
+  SDL_Renderer* renderer = drawer.renderer();
+  const SDL_Rect screen = drawer.screen();
+  int width = 0, height = 0;
+  if (target_) SDL_QueryTexture(target_.get(), nullptr, nullptr, &width, &height);
+  if (width != screen.w || height != screen.h) {
+    target_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
+    if (!target_) return false;
+    SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer, target_.get()) != 0) return false;
+  content_ = content;
+  content_.drawn = 0;
+  drawer.Draw(content_);
+  content_.drawn = 0;
+  if (SDL_SetRenderTarget(renderer, nullptr) != 0) return false;
+  version_ = NextVersion();
+  generation_ = generation;
+  made_ = true;
+  return true;
+}
+
+void StillPicture::Forget() {
+  picture_.Forget();
+  candidate_.Clear();
+  candidateRuns_ = 0;
+}
+
+void StillPicture::MarkMoving(const Box& box) {
+  for (int y = std::max(box[1], 0) / kTile; y < down_ && y * kTile < box[3]; ++y) {
+    for (int x = std::max(box[0], 0) / kTile; x < across_ && x * kTile < box[2]; ++x) {
+      movingTiles_[size_t(y) * across_ + x] = walks_;
+    }
+  }
+}
+
+StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer, uint64_t generation) {
+  constexpr double kWorthKeeping = 0.5;  // Screens covered.
+  const SDL_Rect screen = drawer.screen();
+  ++walks_;
+  across_ = (screen.w + kTile - 1) / kTile, down_ = (screen.h + kTile - 1) / kTile;
+  movingTiles_.resize(size_t(across_) * down_);
+  std::swap(pieces_, lastPieces_);
+  pieces_.clear();
+  still_.Clear();
+  moving_.Clear();
+  double stillCover = 0;
+  frame.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
+    const std::string_view bytes(reinterpret_cast<const char*>(vertices), 6 * sizeof(SDL_Vertex));
+    const uint64_t key = std::hash<std::string_view>{}(bytes) ^ reinterpret_cast<uintptr_t>(batch.texture) * 31 ^
+                         (uint64_t(batch.scissor[0]) << 48 | uint64_t(batch.scissor[1]) << 32 |
+                          uint64_t(batch.scissor[2]) << 16 | uint64_t(batch.scissor[3])) *
+                             7 ^
+                         batch.solid;
+    Piece& piece = pieces_[key];
+    if (piece.age == 0) {
+      const auto known = lastPieces_.find(key);
+      if (known != lastPieces_.end()) piece = known->second;
+      ++piece.age;
+    }
+
+    // The pixels whose middles it may cover.
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (int corner = 1; corner < 6; ++corner) {
+      left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
+      top = std::min(top, vertices[corner].position.y), bottom = std::max(bottom, vertices[corner].position.y);
+    }
+    const Box box{std::max({int(std::floor(left)), batch.scissor[0], 0}),
+                  std::max({int(std::floor(top)), batch.scissor[1], 0}),
+                  std::min({int(std::ceil(right)), batch.scissor[0] + batch.scissor[2], screen.w}),
+                  std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
+    const bool seen = box[0] < box[2] && box[1] < box[3];
+    const auto moves = [&](const Batch& part, const Box& place) {
+      moving_.Add(part, vertices);
+      if (place[0] < place[2] && place[1] < place[3]) MarkMoving(place);
+    };
+    if (piece.age < kStillFrames) return moves(batch, box);
+    if (!seen) return still_.Add(batch, vertices);
+
+    // The tiles of it that lie over something that moves are drawn over the picture, cut out by the clip, which
+    // leaves every pixel as it is. They stay so for a while.
+    const int first = box[0] / kTile, last = (box[2] + kTile - 1) / kTile;
+    const int high = box[1] / kTile, low = (box[3] + kTile - 1) / kTile, across = last - first;
+    piece.outUntil.resize(size_t(across) * (low - high));
+    const auto isOut = [&](int x, int y) { return piece.outUntil[(y - high) * across + x - first] > walks_; };
+    bool anyOut = false, allOut = true;
+    for (int y = high; y < low; ++y) {
+      for (int x = first; x < last; ++x) {
+        if (IsMovingAt(x, y)) piece.outUntil[(y - high) * across + x - first] = walks_ + kOutFrames;
+        anyOut |= isOut(x, y), allOut &= isOut(x, y);
+      }
+    }
+    if (!anyOut) {
+      still_.Add(batch, vertices);
+      stillCover += double(box[2] - box[0]) * (box[3] - box[1]);
+      return;
+    }
+    // A small piece is not worth cutting.
+    if (allOut || (box[2] - box[0]) * (box[3] - box[1]) <= 2 * kTile * kTile) return moves(batch, box);
+
+    // Rows of tiles that are out alike go as one.
+    const auto alike = [&](int y, int other) {
+      for (int x = first; x < last; ++x) {
+        if (isOut(x, y) != isOut(x, other)) return false;
+      }
+      return true;
+    };
+    for (int y = high; y < low;) {
+      int below = y + 1;
+      while (below < low && alike(y, below)) ++below;
+      const int from = std::max(y * kTile, box[1]), to = std::min(below * kTile, box[3]);
+      for (int x = first; x < last;) {
+        const bool tileOut = isOut(x, y);
+        int end = x + 1;
+        while (end < last && isOut(end, y) == tileOut) ++end;
+        Batch part = batch;
+        const Box place{std::max(x * kTile, box[0]), from, std::min(end * kTile, box[2]), to};
+        part.scissor = {place[0], place[1], place[2] - place[0], place[3] - place[1]};
+        if (tileOut) {
+          moves(part, place);
+        } else {
+          still_.Add(part, vertices);
+          stillCover += double(place[2] - place[0]) * (place[3] - place[1]);
+        }
+        x = end;
+      }
+      y = below;
+    }
+  });
+
+  if (stillCover < kWorthKeeping * screen.w * screen.h) {
+    picture_.Forget();
+    return {&frame};
+  }
+  Arranged arranged{&arranged_};
+  if (!picture_.Shows(still_, generation)) {
+    // Things that move about it change what could go into it: it is remade once that has stood a few frames.
+    if (!(still_ == candidate_)) {
+      candidate_ = still_;
+      candidateRuns_ = 0;
+    }
+    if (++candidateRuns_ < kSteadyFrames || !picture_.Make(drawer, still_, generation)) return {&frame};
+    arranged.remade = true;
+  }
+  arranged.overStill = true;
+  arranged_.Clear();
+  picture_.AddTo(arranged_, drawer);
+  arranged_.Append(moving_);
+  return arranged;
+}
+
+void PicturesBeneath::Forget() {
+  bare_.Forget();
+  dimmed_.Forget();
+}
+
+// A change that the player made shows at once; what moves by itself may lag a little, so that the bare picture is
+// remade about once a second while the popup stands.
+bool PicturesBeneath::Show(const Batches& beneath, size_t backdropFrom, uint64_t screens, const Moment& now,
+                           Batches& front, BatchDrawer& drawer) {
+  Batches bare = beneath.Before(backdropFrom), backdrop = beneath.From(backdropFrom);
+  const bool bareStood = bare == lastBare_, backdropStood = backdrop == lastBackdrop_;
+  std::swap(lastBare_, bare);
+  std::swap(lastBackdrop_, backdrop);
+  const Batches &shownBare = lastBare_, &shownBackdrop = lastBackdrop_;
+
+  bool remade = false;
+  const bool touched = now.sinceTouch < kAnswerFrames;
+  const bool lagging = bare_.IsMade(now.generation) && screens == screens_ && !touched && bareAt_ <= now.frame &&
+                       now.frame - bareAt_ < kMostLag;
+  if (now.whole || beneath.drawn > 0) {
+    front.Append(beneath);
+    return false;
+  }
+  if (!bare_.Shows(shownBare, now.generation) && !lagging) {
+    // While the player's change is still under way, it is drawn as it goes.
+    if ((touched && !bareStood) || !bare_.Make(drawer, shownBare, now.generation)) {
+      front.Append(beneath);
+      return false;
+    }
+    screens_ = screens;
+    bareAt_ = now.frame;
+    remade = true;
+  }
+
+  Batches dimmed;
+  bare_.AddTo(dimmed, drawer);
+  dimmed.Append(shownBackdrop);
+  if (dimmed_.Shows(dimmed, now.generation)) {
+    dimmed_.AddTo(front, drawer);
+  } else if (backdropStood && dimmed_.Make(drawer, dimmed, now.generation)) {
+    dimmed_.AddTo(front, drawer);
+    remade = true;
+  } else {
+    front.Append(dimmed);  // The backdrop fades in or out over the bare picture.
+  }
+  return remade;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/sdl/Batches.h"
+
+// A picture of the screen's size, drawn into a texture on the GPU's side, that a frame may begin with in place of what
+// went into it. It remembers what that was, and the atlas's generation then, so that it is taken only for the same.
+class KeptPicture {
+ public:
+  // Draws `content` into it, from a cleared picture. False if the renderer has no render targets, or lost them.
+  bool Make(BatchDrawer& drawer, const Batches& content, uint64_t generation);
+  void Forget() { made_ = false; }
+
+  bool IsMade(uint64_t generation) const { return made_ && generation_ == generation; }
+  bool Shows(const Batches& content, uint64_t generation) const { return IsMade(generation) && content_ == content; }
+  // Drawn whole, pixel for pixel; `Batch::version` tells one making of it from another.
+  void AddTo(Batches& into, const BatchDrawer& drawer) const { drawer.AddWhole(into, target_.get(), version_); }
+
+ private:
+  TexturePointer target_;
+  Batches content_;
+  uint64_t version_ = 0, generation_ = 0;
+  bool made_ = false;
+};
+
+// What has stood as it is a while, and lies over nothing that moves, drawn once into a picture that each frame then
+// begins with: only what moves is drawn over it. Drawing a piece of it first changes no pixel, since nothing drawn
+// before it moves; a piece that lay over something that moves stays out for a while, by tiles of the screen, so that
+// the picture need not be remade each time.
+class StillPicture {
+ public:
+  struct Arranged {
+    Batches* batches;  // What draws the frame: the frame as it was gathered, or the picture and what moves.
+    bool overStill = false, remade = false;
+  };
+
+  // Frames drawn that a piece must stand as it is before it goes into the picture.
+  static constexpr int kStillFrames = 150;
+  // Frames drawn that what would go into the picture must stand as it is before the picture is remade.
+  static constexpr int kSteadyFrames = 2;
+  // Frames drawn that the part of a piece which lay over something that moves stays out of the picture.
+  static constexpr int kOutFrames = 300;
+  static constexpr int kTile = 64;  // Pixels.
+
+  // The work grows with the quads of the frame and the tiles that each covers.
+  Arranged Arrange(Batches& frame, BatchDrawer& drawer, uint64_t generation);
+  void Forget();
+
+ private:
+  using Box = Batch::Scissor;  // Left, top, right, bottom.
+  struct Piece {
+    int age = 0;  // Frames drawn that it has stood as it is.
+    // By tiles of the screen: it lay there over something that moves, and stays out of the picture until then.
+    std::vector<int64_t> outUntil;
+  };
+  void MarkMoving(const Box& box);
+  bool IsMovingAt(int x, int y) const { return movingTiles_[size_t(y) * across_ + x] == walks_; }
+
+  KeptPicture picture_;
+  Batches still_, moving_, arranged_, candidate_;
+  int candidateRuns_ = 0;  // Frames drawn in which the candidate for the picture stood as it is.
+  std::unordered_map<uint64_t, Piece> pieces_, lastPieces_;
+  // By tiles of the screen, the walk in which something that moves was last found there.
+  std::vector<int64_t> movingTiles_;
+  int across_ = 0, down_ = 0;
+  int64_t walks_ = 0;
+};
+
+// What lies under a popup's dimming backdrop, kept in two pictures: bare, and with the backdrop over it. A frame takes
+// them when they show just what lies beneath. Once the player has not touched the game for a moment, and while the
+// same screens lie beneath, it takes them also when what moves there by itself has moved on, for a second at most.
+class PicturesBeneath {
+ public:
+  struct Moment {
+    int64_t frame;        // Of play.
+    bool whole;           // The frame is drawn all afresh.
+    int64_t sinceTouch;   // Frames of play since the player last touched the game.
+    uint64_t generation;  // The atlas's.
+  };
+  // Frames of play that the bare picture may lag behind what moves by itself beneath.
+  static constexpr int64_t kMostLag = 60;
+  // Frames of play after a touch in which what lies beneath shows just as it is, so that what the touch changed
+  // there, and what that set going, shows at once.
+  static constexpr int64_t kAnswerFrames = 30;
+
+  // Adds to `front` how the frame shows `beneath`, whose backdrop begins at batch `backdropFrom` and which shows the
+  // screens that `screens` names; true if a picture was remade for it.
+  bool Show(const Batches& beneath, size_t backdropFrom, uint64_t screens, const Moment& now, Batches& front,
+            BatchDrawer& drawer);
+  void Forget();
+
+ private:
+  KeptPicture bare_, dimmed_;
+  uint64_t screens_ = 0;             // That the bare picture shows.
+  int64_t bareAt_ = 0;               // The frame of play it was made in.
+  Batches lastBare_, lastBackdrop_;  // As the last frame that had a backdrop showed them.
+};
