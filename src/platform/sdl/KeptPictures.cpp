@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -45,9 +46,23 @@ void StillPicture::Forget() {
 void StillPicture::MarkMoving(const Box& box) {
   for (int y = std::max(box[1], 0) / kTile; y < down_ && y * kTile < box[3]; ++y) {
     for (int x = std::max(box[0], 0) / kTile; x < across_ && x * kTile < box[2]; ++x) {
-      movingTiles_[size_t(y) * across_ + x] = walks_;
+      Tile& tile = movingTiles_[size_t(y) * across_ + x];
+      const Box part{std::max(box[0], x * kTile), std::max(box[1], y * kTile), std::min(box[2], (x + 1) * kTile),
+                     std::min(box[3], (y + 1) * kTile)};
+      if (std::exchange(tile.walk, walks_) != walks_) {
+        tile.moving = part;
+      } else {
+        tile.moving = {std::min(tile.moving[0], part[0]), std::min(tile.moving[1], part[1]),
+                       std::max(tile.moving[2], part[2]), std::max(tile.moving[3], part[3])};
+      }
     }
   }
+}
+
+bool StillPicture::MovesUnder(const Box& box, int x, int y) const {
+  const Tile& tile = movingTiles_[size_t(y) * across_ + x];
+  return tile.walk == walks_ && box[0] < tile.moving[2] && tile.moving[0] < box[2] && box[1] < tile.moving[3] &&
+         tile.moving[1] < box[3];
 }
 
 StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer, uint64_t generation) {
@@ -102,7 +117,7 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
     bool anyOut = false, allOut = true;
     for (int y = high; y < low; ++y) {
       for (int x = first; x < last; ++x) {
-        if (IsMovingAt(x, y)) piece.outUntil[(y - high) * across + x - first] = walks_ + kOutFrames;
+        if (MovesUnder(box, x, y)) piece.outUntil[(y - high) * across + x - first] = walks_ + kOutFrames;
         anyOut |= isOut(x, y), allOut &= isOut(x, y);
       }
     }

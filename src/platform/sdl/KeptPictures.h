@@ -54,15 +54,20 @@ class StillPicture {
     // By tiles of the screen: it lay there over something that moves, and stays out of the picture until then.
     std::vector<int64_t> outUntil;
   };
+  // What moves, by tiles of the screen: the box round all of it that lies in a tile, and the walk that found it.
+  struct Tile {
+    int64_t walk = -1;
+    Box moving;
+  };
   void MarkMoving(const Box& box);
-  bool IsMovingAt(int x, int y) const { return movingTiles_[size_t(y) * across_ + x] == walks_; }
+  // Something that moves lies under the part of `box` in the tile.
+  bool MovesUnder(const Box& box, int x, int y) const;
 
   KeptPicture picture_;
   Batches still_, moving_, arranged_, candidate_;
   int candidateRuns_ = 0;  // Frames drawn in which the candidate for the picture stood as it is.
   std::unordered_map<uint64_t, Piece> pieces_, lastPieces_;
-  // By tiles of the screen, the walk in which something that moves was last found there.
-  std::vector<int64_t> movingTiles_;
+  std::vector<Tile> movingTiles_;
   int across_ = 0, down_ = 0;
   int64_t walks_ = 0;
 };
