@@ -111,6 +111,32 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
   EXPECT_TRUE(Bytes(kept) == Bytes(whole));
 }
 
+// A kept picture made again is drawn anew only where what went into it changed: a frame drawn in the moment of that,
+// on Main and under a popup, has the pixels of the same frame drawn whole.
+TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
+  game.Start(FifthArea(30));
+  const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
+  for (const bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "under a popup" : "on Main");
+    if (popup) {
+      game->Tap("OpenSettings");
+      game->Wait(1);
+    }
+    int remade = 0;
+    for (int frame = 0; frame < 2400 && remade < 3; ++frame) {
+      game->Wait(2 * kDeltaTime);
+      const Display::Figures figures = display.Draw(game->scene());
+      if (!figures.remade || ++remade < 3) continue;  // The first makings draw whole.
+      ASSERT_TRUE(display.SavePicture(kept));
+      display.DrawWhole();
+      display.Draw(game->scene());
+      ASSERT_TRUE(display.SavePicture(whole));
+      EXPECT_TRUE(Bytes(kept) == Bytes(whole));
+    }
+    EXPECT_EQ(remade, 3);
+  }
+}
+
 // Lost render targets leave no stale picture behind, and without them every frame is drawn whole, as it should look.
 TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
   game.Start(FifthArea(30));

@@ -55,13 +55,24 @@ void BatchDrawer::BeginFrame() {
   cost_ = {};
 }
 
+void BatchDrawer::Clear(SDL_Rect place) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0x2e, 0x14, 0x33, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (place.x == 0 && place.y == 0 && place.w == screen_.w && place.h == screen_.h) {
+    SDL_RenderClear(renderer_);
+  } else {
+    SDL_RenderFillRect(renderer_, &place);
+  }
+}
+
 void BatchDrawer::Draw(Batches& batches) {
   const bool covered = !batches.batches.empty() && batches.batches[0].version != 0;  // By a kept picture.
-  if (batches.drawn == 0 && !covered) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0x2e, 0x14, 0x33, 255);
-    SDL_RenderClear(renderer_);
-  }
+  if (batches.drawn == 0 && !covered) Clear(screen_);
+  DrawOver(batches);
+}
+
+void BatchDrawer::DrawOver(Batches& batches) {
   const double screenPixels = std::max(1, screen_.w * screen_.h);
   for (; batches.drawn < batches.batches.size(); ++batches.drawn) {
     const Batch& batch = batches.batches[batches.drawn];

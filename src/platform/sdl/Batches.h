@@ -59,6 +59,8 @@ class BatchDrawer {
   // From where the last drawing of these left off; from the start on a cleared target, unless they begin with a
   // picture that covers it.
   void Draw(Batches& batches);
+  void DrawOver(Batches& batches);  // Clearing nothing.
+  void Clear(SDL_Rect place);       // To the colour of a cleared target.
   // A picture of the screen's size, to be drawn pixel for pixel.
   void AddWhole(Batches& into, SDL_Texture* texture, uint64_t version) const;
 

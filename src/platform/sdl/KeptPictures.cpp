@@ -6,35 +6,141 @@
 
 namespace {
 
+using Box = Batch::Scissor;  // Left, top, right, bottom.
+
 uint64_t NextVersion() {
   static uint64_t made = 0;
   return ++made;
 }
 
+// The pixels whose middles a quad may cover.
+Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (int corner = 1; corner < 6; ++corner) {
+    left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
+    top = std::min(top, vertices[corner].position.y), bottom = std::max(bottom, vertices[corner].position.y);
+  }
+  return {std::max({int(std::floor(left)), batch.scissor[0], 0}), std::max({int(std::floor(top)), batch.scissor[1], 0}),
+          std::min({int(std::ceil(right)), batch.scissor[0] + batch.scissor[2], screen.w}),
+          std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
+}
+
+// Tells a quad from another that would draw other pixels; a kept picture's version aside.
+uint64_t QuadKey(const Batch& batch, const SDL_Vertex* vertices) {
+  const std::string_view bytes(reinterpret_cast<const char*>(vertices), 6 * sizeof(SDL_Vertex));
+  return std::hash<std::string_view>{}(bytes) ^ reinterpret_cast<uintptr_t>(batch.texture) * 31 ^
+         (uint64_t(batch.scissor[0]) << 48 | uint64_t(batch.scissor[1]) << 32 | uint64_t(batch.scissor[2]) << 16 |
+          uint64_t(batch.scissor[3])) *
+             7 ^
+         batch.solid;
+}
+
 }  // namespace
 
+// The kept pictures by their textures, so that a picture made of another can tell where that one changed.
+std::unordered_map<const SDL_Texture*, const KeptPicture*>& KeptPictures() {
+  static std::unordered_map<const SDL_Texture*, const KeptPicture*> pictures;
+  return pictures;
+}
+
+KeptPicture::KeptPicture() = default;
+
+KeptPicture::~KeptPicture() { KeptPictures().erase(target_.get()); }
+
+std::vector<uint64_t> KeptPicture::Digest(const Batches& content, SDL_Rect screen) {
+  const int across = (screen.w + kTile - 1) / kTile, down = (screen.h + kTile - 1) / kTile;
+  std::vector<uint64_t> digest(size_t(across) * down, 1);
+  content.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
+    const Box box = PixelBox(batch, vertices, screen);
+    if (box[0] >= box[2] || box[1] >= box[3]) return;
+    const auto kept = batch.version ? KeptPictures().find(batch.texture) : KeptPictures().end();
+    const KeptPicture* picture = kept != KeptPictures().end() && kept->second->version_ == batch.version &&
+                                         kept->second->digest_.size() == digest.size()
+                                     ? kept->second
+                                     : nullptr;
+    const uint64_t key = QuadKey(batch, vertices) ^ (picture ? 0 : batch.version * 0x9e3779b97f4a7c15);
+    for (int y = box[1] / kTile; y * kTile < box[3]; ++y) {
+      for (int x = box[0] / kTile; x * kTile < box[2]; ++x) {
+        const size_t tile = size_t(y) * across + x;
+        digest[tile] = (digest[tile] ^ key ^ (picture ? picture->digest_[tile] : 0)) * 0x100000001b3;
+      }
+    }
+  });
+  return digest;
+}
+
 bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t generation) {
-  made_ = false;
   SDL_Renderer* renderer = drawer.renderer();
   const SDL_Rect screen = drawer.screen();
   int width = 0, height = 0;
   if (target_) SDL_QueryTexture(target_.get(), nullptr, nullptr, &width, &height);
   if (width != screen.w || height != screen.h) {
+    made_ = false;
+    KeptPictures().erase(target_.get());
     target_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     if (!target_) return false;
+    KeptPictures()[target_.get()] = this;
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
   }
+  std::vector<uint64_t> digest = Digest(content, screen);
+  const bool onTop = made_ && generation_ == generation && digest_.size() == digest.size();
+  made_ = false;
   if (SDL_SetRenderTarget(renderer, target_.get()) != 0) return false;
+  if (onTop) {
+    DrawChanged(drawer, content, digest);
+  } else {
+    Batches all = content;
+    all.drawn = 0;
+    drawer.Draw(all);
+  }
+  if (SDL_SetRenderTarget(renderer, nullptr) != 0) return false;
+  if (!onTop || digest != digest_) version_ = NextVersion();
   content_ = content;
   content_.drawn = 0;
-  drawer.Draw(content_);
-  content_.drawn = 0;
-  if (SDL_SetRenderTarget(renderer, nullptr) != 0) return false;
-  version_ = NextVersion();
+  digest_ = std::move(digest);
   generation_ = generation;
   made_ = true;
   return true;
+}
+
+// Draws the tiles whose digest changed, in bands of rows, each from the clear colour up, clipped to the band.
+void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const std::vector<uint64_t>& digest) {
+  const SDL_Rect screen = drawer.screen();
+  const int across = (screen.w + kTile - 1) / kTile, down = (screen.h + kTile - 1) / kTile;
+  const auto changed = [&](int x, int y) { return digest[size_t(y) * across + x] != digest_[size_t(y) * across + x]; };
+  for (int y = 0; y < down;) {
+    int left = across, right = -1, below = y;
+    for (; below < down; ++below) {
+      int rowLeft = across, rowRight = -1;
+      for (int x = 0; x < across; ++x) {
+        if (changed(x, below)) rowLeft = std::min(rowLeft, x), rowRight = x;
+      }
+      if (rowRight < 0) break;
+      left = std::min(left, rowLeft), right = std::max(right, rowRight);
+    }
+    if (right < 0) {
+      ++y;
+      continue;
+    }
+    const Box band{left * kTile, y * kTile, std::min((right + 1) * kTile, screen.w), std::min(below * kTile, screen.h)};
+    Batches part;
+    content.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
+      const Box box = PixelBox(batch, vertices, screen);
+      if (box[0] >= band[2] || band[0] >= box[2] || box[1] >= band[3] || band[1] >= box[3]) return;
+      Batch clipped = batch;
+      const int l = std::max(batch.scissor[0], band[0]), t = std::max(batch.scissor[1], band[1]);
+      const int r = std::min(batch.scissor[0] + batch.scissor[2], band[2]);
+      const int b = std::min(batch.scissor[1] + batch.scissor[3], band[3]);
+      clipped.scissor = {l, t, r - l, b - t};
+      part.Add(clipped, vertices);
+    });
+    const SDL_Rect place{band[0], band[1], band[2] - band[0], band[3] - band[1]};
+    drawer.Clear(place);
+    part.drawn = 0;
+    drawer.DrawOver(part);
+    y = below;
+  }
 }
 
 void StillPicture::Forget() {
@@ -77,12 +183,7 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
   moving_.Clear();
   double stillCover = 0;
   frame.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
-    const std::string_view bytes(reinterpret_cast<const char*>(vertices), 6 * sizeof(SDL_Vertex));
-    const uint64_t key = std::hash<std::string_view>{}(bytes) ^ reinterpret_cast<uintptr_t>(batch.texture) * 31 ^
-                         (uint64_t(batch.scissor[0]) << 48 | uint64_t(batch.scissor[1]) << 32 |
-                          uint64_t(batch.scissor[2]) << 16 | uint64_t(batch.scissor[3])) *
-                             7 ^
-                         batch.solid;
+    const uint64_t key = QuadKey(batch, vertices);
     Piece& piece = pieces_[key];
     if (piece.age == 0) {
       const auto known = lastPieces_.find(key);
@@ -90,16 +191,7 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
       ++piece.age;
     }
 
-    // The pixels whose middles it may cover.
-    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
-    for (int corner = 1; corner < 6; ++corner) {
-      left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
-      top = std::min(top, vertices[corner].position.y), bottom = std::max(bottom, vertices[corner].position.y);
-    }
-    const Box box{std::max({int(std::floor(left)), batch.scissor[0], 0}),
-                  std::max({int(std::floor(top)), batch.scissor[1], 0}),
-                  std::min({int(std::ceil(right)), batch.scissor[0] + batch.scissor[2], screen.w}),
-                  std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
+    const Box box = PixelBox(batch, vertices, screen);
     const bool seen = box[0] < box[2] && box[1] < box[3];
     const auto moves = [&](const Batch& part, const Box& place) {
       moving_.Add(part, vertices);

@@ -6,9 +6,18 @@
 
 // A picture of the screen's size, drawn into a texture on the GPU's side, that a frame may begin with in place of what
 // went into it. It remembers what that was, and the atlas's generation then, so that it is taken only for the same.
+// Made again, it is drawn anew only in the tiles of the screen where what goes into it changed: a tile's pixels follow
+// from the quads that touch it, in their order, and from what the kept pictures among them show there.
 class KeptPicture {
  public:
-  // Draws `content` into it, from a cleared picture. False if the renderer has no render targets, or lost them.
+  static constexpr int kTile = 64;  // Pixels.
+
+  KeptPicture();
+  KeptPicture(const KeptPicture&) = delete;
+  KeptPicture& operator=(const KeptPicture&) = delete;
+  ~KeptPicture();
+
+  // Draws `content` into it, as if from a cleared picture. False if the renderer has no render targets, or lost them.
   bool Make(BatchDrawer& drawer, const Batches& content, uint64_t generation);
   void Forget() { made_ = false; }
 
@@ -18,8 +27,13 @@ class KeptPicture {
   void AddTo(Batches& into, const BatchDrawer& drawer) const { drawer.AddWhole(into, target_.get(), version_); }
 
  private:
+  // By tiles of the screen, a digest of what was drawn there.
+  static std::vector<uint64_t> Digest(const Batches& content, SDL_Rect screen);
+  void DrawChanged(BatchDrawer& drawer, const Batches& content, const std::vector<uint64_t>& digest);
+
   TexturePointer target_;
   Batches content_;
+  std::vector<uint64_t> digest_;
   uint64_t version_ = 0, generation_ = 0;
   bool made_ = false;
 };
@@ -41,7 +55,7 @@ class StillPicture {
   static constexpr int kSteadyFrames = 2;
   // Frames drawn that the part of a piece which lay over something that moves stays out of the picture.
   static constexpr int kOutFrames = 300;
-  static constexpr int kTile = 64;  // Pixels.
+  static constexpr int kTile = KeptPicture::kTile;
 
   // The work grows with the quads of the frame and the tiles that each covers.
   Arranged Arrange(Batches& frame, BatchDrawer& drawer, uint64_t generation);
