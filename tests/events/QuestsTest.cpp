@@ -153,6 +153,27 @@ TEST(Quests, GemsAndTicketsFlyFromTheClaimAndNothingElseDoes) {
   }
 }
 
+// Instant gold and chests are told by their pictures alone; a boost, keys and gems by a caption too.
+TEST(Quests, OnlyRewardsWithAnAmountOrATimeHaveACaption) {
+  const struct {
+    int quest;
+    const char *reward, *caption, *gemsCaption;
+  } cases[] = {{7, "instant gold, 10 minutes", "", ""},
+               {20, "instant gold, 15 minutes", "", ""},
+               {9, "a common chest", "", ""},
+               {8, "an uncommon chest", "", ""},
+               {1, "a boost", "x2 1m", ""},
+               {5, "keys", "10", ""},
+               {0, "gems", "", "10"}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.reward);
+    Game game;
+    game.Start(Save().Caves(1).Table("ProgressQuests", "[" + std::to_string(row.quest) + "]"));
+    EXPECT_EQ(game.Text("txtBonusAmount"), row.caption);
+    EXPECT_EQ(game.Text("txtBonusAmountGems"), row.gemsCaption);
+  }
+}
+
 TEST(Quests, EveryQuestFitsThePanelInEveryLanguage) {
   Game game;
   game.Start(Save().Caves(1));
