@@ -1,5 +1,7 @@
 #include "progression/ResetManager.h"
 
+#include <cmath>
+
 #include "heroes/HeroFunctions.h"
 #include "platform/engine/Restartable.h"
 #include "platform/figures/Particles.h"
@@ -21,7 +23,25 @@ double ResetCosts() {
   return Thousands(factor, thousands);
 }
 
-bool CanReset() { return State::gvCash >= ResetCosts() && State::gvNumberOfResets < kMostDoublings; }
+// The tower has no limit of its own. A reset doubles the main areas' income, their porters' unloads and the heroes'
+// damage: where one of these, the factor or the price would no longer be a number, it is refused.
+bool StaysFinite() {
+  const auto doubled = [](double value) { return std::isfinite(2 * value); };
+  if (!doubled(std::pow(2.0, State::gvNumberOfResets)) || !std::isfinite(ResetCosts())) return false;
+  if (State::IsEventArea()) return true;  // What the event areas show does not grow.
+  double income = 0;
+  for (int area = 0; area < kMainAreas; ++area) income += State::gvIdleCashArray[area];
+  constexpr double kFullestSkill = 7;  // The most that a manager's skill makes of a porter's load.
+  if (!doubled(income) || !doubled(PlayerStats::WithBankMultipliers(Formulas::GetBankMaxLoad(0) * kFullestSkill))) {
+    return false;
+  }
+  for (int hero = 1; hero < std::ssize(State::gvHeroArray); ++hero) {
+    if (State::gvHeroArray[hero][HeroColumn::Id] > 0 && !doubled(Formulas::GetHeroDamage(hero))) return false;
+  }
+  return true;
+}
+
+bool CanReset() { return State::gvCash >= ResetCosts() && StaysFinite(); }
 
 std::string FactorText(int resets) {
   return "x" + (resets < 31 ? std::to_string(1 << resets) : Formulas::FormatNumbers(std::pow(2.0, resets)));
@@ -30,8 +50,10 @@ std::string FactorText(int resets) {
 }  // namespace
 
 void ResetManager::ProveResetState() {
-  BtnReset->interactable = CanReset();
-  UpgradeSign->SetActive(CanReset());
+  const bool staysFinite = StaysFinite();
+  BtnReset->interactable = staysFinite && State::gvCash >= ResetCosts();
+  UpgradeSign->SetActive(BtnReset->interactable);
+  resetAboutTxt->Set(Key(staysFinite ? "resetAbout" : "resetBeyondCounting"));
   resetCostsTxt->Set(Formulas::FormatNumbers(ResetCosts()));
   for (const Ref<Text>& label : {currentResetFactorTxt, currentResetFactor2Txt})
     label->Set(FactorText(State::gvNumberOfResets));

@@ -17,6 +17,7 @@ class ResetManager : public Component {
   REF(Text, nextResetFactorTxt);
   REF(Text, currentResetFactor2Txt);
   REF(Text, nextResetFactor2Txt);
+  REF(Text, resetAboutTxt);  // What a reset does, or why none can be done.
   REF(Button, BtnReset);
   REF(Node, UpgradeSign);
   REF(Particles, flash);

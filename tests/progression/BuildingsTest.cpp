@@ -72,6 +72,42 @@ TEST(ResetTower, TradesLevelsForADoubling) {
   EXPECT_EQ(State::gvCash, 2 * 220);
 }
 
+// The tower has no limit of its own: it refuses, and says why, only where a reset would double a figure beyond what a
+// number can hold.
+TEST(ResetTower, GoesOnUntilADoublingWouldNoLongerBeANumber) {
+  Game game;
+  game.Start(Save().Caves(1).Hero(1, 1, 1).Set("NumberOfResets", 100).Set("GoldCount", 1e300).Set("Cash", 1e100));
+  game.Tap({"OpenMap", "OpenResetTower", "SetReset"});
+  EXPECT_EQ(State::gvNumberOfResets, 101);
+  EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetAbout"));
+  State::gvNumberOfResets = 1000;
+  int resets = 0;
+  for (; resets < 30 && game->CanTap("SetReset"); ++resets) {
+    State::gvCash = 1e100;
+    game.Tap({"SetReset"});
+    game->Wait(1);
+    for (const auto& text : game->Texts()) EXPECT_THAT(text.text, testing::Not(testing::ContainsRegex("inf|nan")));
+  }
+  ASSERT_LT(resets, 30);
+  EXPECT_GT(resets, 0);
+  EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetBeyondCounting"));
+  EXPECT_TRUE(std::isfinite(State::gvIdleCash));
+
+  // One more, and what the reset doubles is a number no more.
+  ++State::gvNumberOfResets;
+  The<PlayerStats>()->ApplyNewBonuses();
+  const double unload = PlayerStats::WithBankMultipliers(Formulas::GetBankMaxLoad(0) * 7);
+  EXPECT_FALSE(std::isfinite(State::gvIdleCash) && std::isfinite(Formulas::GetHeroDamage(1)) && std::isfinite(unload));
+}
+
+TEST(ResetTower, ASaveKeepsItsResetsAsFarAsTheirFactorIsANumber) {
+  for (const auto& [saved, loaded] : {std::pair{150, 150}, {5000, 1023}, {-3, 0}}) {
+    Game game;
+    game.Start(Save().Set("NumberOfResets", saved));
+    EXPECT_EQ(State::gvNumberOfResets, loaded) << saved;
+  }
+}
+
 TEST(Castle, EachRoomChangesItsFigure) {
   const std::map<std::string, std::pair<std::function<double()>, double>> figures{
       {"TreasureRoom", {[] { return State::gvIdleCash; }, 1.05}},
