@@ -43,8 +43,12 @@ bool StaysFinite() {
 
 bool CanReset() { return State::gvCash >= ResetCosts() && StaysFinite(); }
 
+// Past the last of the number suffixes a factor is told by its power, which stays short however far the tower goes.
 std::string FactorText(int resets) {
-  return "x" + (resets < 31 ? std::to_string(1 << resets) : Formulas::FormatNumbers(std::pow(2.0, resets)));
+  constexpr double kLastSuffixed = 1e252;
+  const double factor = std::pow(2.0, resets);
+  if (resets < 31) return "x" + std::to_string(1 << resets);
+  return "x" + (factor < kLastSuffixed ? Formulas::FormatNumbers(factor) : "2^" + std::to_string(resets));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/Scene.h"
+#include "platform/storage/Localization.h"
 #include "progression/CastleManager.h"
 #include "progression/CastleRooms.h"
 #include "progression/ResetManager.h"
@@ -91,6 +92,15 @@ TEST(ResetTower, GoesOnUntilADoublingWouldNoLongerBeANumber) {
   ASSERT_LT(resets, 30);
   EXPECT_GT(resets, 0);
   EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetBeyondCounting"));
+  for (const LanguageInfo& language : kLanguages) {
+    Host().localization->SetLanguage(language.language);
+    game->Wait(0.1);
+    for (const auto& text : game->Texts()) {
+      const bool inThePanel = text.name.find("eset") != std::string::npos;
+      EXPECT_FALSE(inThePanel && text.overflow) << text.name << ": " << text.text;
+    }
+  }
+  Host().localization->SetLanguage(kLanguages[0].language);
   EXPECT_TRUE(std::isfinite(State::gvIdleCash));
 
   // One more, and what the reset doubles is a number no more.
