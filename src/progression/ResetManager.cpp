@@ -1,5 +1,6 @@
 #include "progression/ResetManager.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "heroes/HeroFunctions.h"
@@ -23,23 +24,24 @@ double ResetCosts() {
   return Thousands(factor, thousands);
 }
 
-// The tower has no limit of its own. A reset doubles the main areas' income, their porters' unloads and the heroes'
-// damage: where one of these, the factor or the price would no longer be a number, it is refused.
-bool StaysFinite() {
-  const auto doubled = [](double value) { return std::isfinite(2 * value); };
-  if (!doubled(std::pow(2.0, State::gvNumberOfResets)) || !std::isfinite(ResetCosts())) return false;
-  if (State::IsEventArea()) return true;  // What the event areas show does not grow.
+// The greatest of what the resets double: their factor, the main areas' income, a porter's fullest unload and the
+// heroes' damage. All of them grow with the factor.
+double LargestDoubled() {
+  double largest = std::pow(2.0, State::gvNumberOfResets);
+  if (State::IsEventArea()) return largest;  // What the event areas show does not grow.
   double income = 0;
   for (int area = 0; area < kMainAreas; ++area) income += State::gvIdleCashArray[area];
   constexpr double kFullestSkill = 7;  // The most that a manager's skill makes of a porter's load.
-  if (!doubled(income) || !doubled(PlayerStats::WithBankMultipliers(Formulas::GetBankMaxLoad(0) * kFullestSkill))) {
-    return false;
-  }
+  largest = std::max({largest, income, PlayerStats::WithBankMultipliers(Formulas::GetBankMaxLoad(0) * kFullestSkill)});
   for (int hero = 1; hero < std::ssize(State::gvHeroArray); ++hero) {
-    if (State::gvHeroArray[hero][HeroColumn::Id] > 0 && !doubled(Formulas::GetHeroDamage(hero))) return false;
+    if (State::gvHeroArray[hero][HeroColumn::Id] > 0) largest = std::max(largest, Formulas::GetHeroDamage(hero));
   }
-  return true;
+  return largest;
 }
+
+// The tower has no limit of its own: a reset is refused only where what it doubles, or its price, would no longer be
+// a number.
+bool StaysFinite() { return std::isfinite(2 * LargestDoubled()) && std::isfinite(ResetCosts()); }
 
 bool CanReset() { return State::gvCash >= ResetCosts() && StaysFinite(); }
 
@@ -63,6 +65,21 @@ void ResetManager::ProveResetState() {
     label->Set(FactorText(State::gvNumberOfResets));
   for (const Ref<Text>& label : {nextResetFactorTxt, nextResetFactor2Txt})
     label->Set(FactorText(State::gvNumberOfResets + 1));
+}
+
+void ResetManager::KeepWithinTheEdge() {
+  PlayerStats& stats = *The<PlayerStats>();
+  const auto isFinite = [&stats] {
+    stats.GetFarmIdleCash();
+    return std::isfinite(LargestDoubled());
+  };
+  if (State::IsEventArea() || isFinite()) return;
+  int& resets = State::gvNumberOfResets;
+  const int saved = std::exchange(resets, 0);
+  isFinite();
+  resets = std::clamp(static_cast<int>(std::log2(DBL_MAX / LargestDoubled())), 0, saved);
+  while (resets > 0 && !isFinite()) --resets;
+  stats.ApplyNewBonuses();
 }
 
 void ResetManager::SetReset() {

@@ -110,11 +110,39 @@ TEST(ResetTower, GoesOnUntilADoublingWouldNoLongerBeANumber) {
   EXPECT_FALSE(std::isfinite(State::gvIdleCash) && std::isfinite(Formulas::GetHeroDamage(1)) && std::isfinite(unload));
 }
 
-TEST(ResetTower, ASaveKeepsItsResetsAsFarAsTheirFactorIsANumber) {
-  for (const auto& [saved, loaded] : {std::pair{150, 150}, {5000, 1023}, {-3, 0}}) {
+// An open panel keeps its button in step with the gold: a player who waits with it open is not left before a grey
+// button that she can afford.
+TEST(ResetTower, TheButtonFollowsTheGoldWhileThePanelIsOpen) {
+  Game game;
+  game.Start(Save().Caves(1).Hero(1, 1, 1).Set("GoldCount", 2e16).Set("Cash", 1e16));
+  game.Tap({"OpenMap", "OpenResetTower"});
+  EXPECT_FALSE(game->CanTap("SetReset"));
+  The<PlayerStats>()->AddCash(1e16);
+  game->Wait(1);
+  EXPECT_TRUE(game->CanTap("SetReset"));
+  The<PlayerStats>()->AddCash(-1e6);
+  game->Wait(1);
+  EXPECT_FALSE(game->CanTap("SetReset"));
+}
+
+// A record keeps the resets that play can reach; more, as an edited one may hold, are brought back to the edge.
+TEST(ResetTower, ARecordKeepsItsResetsUpToTheEdge) {
+  for (const int saved : {150, 1023, 5000, INT_MAX}) {
+    SCOPED_TRACE(saved);
     Game game;
-    game.Start(Save().Set("NumberOfResets", saved));
-    EXPECT_EQ(State::gvNumberOfResets, loaded) << saved;
+    game.Start(Save().Caves(1).Hero(1, 1, 1).Set("NumberOfResets", saved).Set("GoldCount", 1e300).Set("Cash", 1e100));
+    game->Wait(2);
+    for (const double figure : {State::gvIdleCash, State::gvCash, Formulas::GetHeroDamage(1)}) {
+      EXPECT_TRUE(std::isfinite(figure)) << figure;
+    }
+    game.Tap({"OpenMap", "OpenResetTower"});
+    if (saved == 150) {
+      EXPECT_EQ(State::gvNumberOfResets, 150);
+      EXPECT_TRUE(game->CanTap("SetReset"));
+    } else {
+      EXPECT_GT(State::gvNumberOfResets, 1000);
+      EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetBeyondCounting"));
+    }
   }
 }
 
