@@ -189,7 +189,7 @@ TEST(Record, AHostileOneLoadsOrIsSetAside) {
   }
 }
 
-// A full disk loses the progress of the session: the player is told, over whatever is open, until a save succeeds.
+// A full disk would lose all progress since the last save: the player is told, over any screen, until one succeeds.
 TEST(Record, ASaveThatCannotBeWrittenIsToldUntilOneIs) {
   const auto play = [] {
     Game game;
