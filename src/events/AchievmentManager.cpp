@@ -196,7 +196,8 @@ void AchievmentManager::OpenQuestCongratulationMask(Achievment achievment) {
 }
 
 void AchievmentManager::ShowSigns() {
-  const bool missionIsDue = IsAnyDue(DailyElevatorUpgrade, DailyUsedItem) || ProgressOf(DailyQuestCompletion).isDue;
+  // The bonus for all five is its tab's own business: the signs tell of the missions and the series alone.
+  const bool missionIsDue = IsAnyDue(DailyElevatorUpgrade, DailyUsedItem);
   const bool seriesIsDue = IsAnyDue(FarmArea1Upgrade, AreaAchievment);
   for (const Ref<Node>& sign : TabDailyMissionsSign) sign->SetActive(missionIsDue);
   for (const Ref<Node>& sign : TabAchievmentsSign) sign->SetActive(seriesIsDue);

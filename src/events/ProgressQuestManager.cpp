@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progression/ItemBonus.h"
 #include "state/GameState.h"
 
 namespace {
@@ -94,8 +95,12 @@ void ProgressQuestManager::ShowQuest() {
   for (Text* label : {&*txtBonusAmount, &*txtBonusAmountGems, &*txtEventBonusAmount}) label->Set("");
   if (!quest_) return;
   const Reward& reward = quest_->reward;
+  // Instant gold and a chest are known by their pictures alone.
+  const bool isCaptioned =
+      reward.kind != Reward::kChest &&
+      !(reward.kind == Reward::kItem && ItemBonus::kItems[reward.which][ItemColumn::Kind] == kInstantGold);
   GameState::BySide(reward.kind == Reward::kGems ? txtBonusAmountGems : txtBonusAmount, txtEventBonusAmount)
-      ->Set(reward.Caption());
+      ->Set(isCaptioned ? reward.Caption() : "");
 }
 
 void ProgressQuestManager::ShowProgress() {

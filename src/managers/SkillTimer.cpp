@@ -14,24 +14,27 @@ bool SkillTimer::Start() {
 }
 
 float SkillTimer::ShareLeft() const {
+  if (phase_ == SkillPhase::Rested) return 0;
   const int whole = phase_ == SkillPhase::Effect ? skill_.effectDuration : skill_.effectDecay;
   return secondsLeft_ < whole ? static_cast<float>(secondsLeft_) / whole : 1;
 }
 
 void SkillTimer::Adopt(Skill skill) {
+  // Another skill has rested nowhere here.
+  if (skill.kind != skill_.kind || skill.timerRow != skill_.timerRow) phase_ = SkillPhase::Vacant;
   skill_ = std::move(skill);
   Update();
 }
 
-void SkillTimer::Update() {
-  phase_ = skill_.kind > 0 ? Advance() : SkillPhase::Vacant;
+void SkillTimer::Update(bool isStep) {
+  phase_ = skill_.kind > 0 ? Advance(isStep) : SkillPhase::Vacant;
   SetRunningKind(phase_ == SkillPhase::Effect ? skill_.kind : 0);
-  node().SetActive(phase_ == SkillPhase::Effect || phase_ == SkillPhase::Cooldown);
+  node().SetActive(phase_ != SkillPhase::Vacant && phase_ != SkillPhase::Ready);
   std::erase_if(widgets_, [](const Ref<SkillWidget>& widget) { return !widget; });
   for (const Ref<SkillWidget>& widget : widgets_) widget->Show(*this);
 }
 
-SkillPhase SkillTimer::Advance() {
+SkillPhase SkillTimer::Advance(bool isStep) {
   SkillTimerRow& row = table_[skill_.timerRow];
   int &effectEnd = row[SkillColumn::EffectEnd], &cooldownEnd = row[SkillColumn::CooldownEnd];
   const int now = Now();
@@ -45,8 +48,9 @@ SkillPhase SkillTimer::Advance() {
     secondsLeft_ = cooldownEnd - now;
     return SkillPhase::Cooldown;
   }
-  row = {};
-  return SkillPhase::Ready;
+  // The step that finds the rest over clears the row, and only the one after it makes the skill ready.
+  if (std::exchange(row, {}) != SkillTimerRow{}) return SkillPhase::Rested;
+  return phase_ == SkillPhase::Rested && !isStep ? SkillPhase::Rested : SkillPhase::Ready;
 }
 
 void SkillTimer::SetRunningKind(int kind) {

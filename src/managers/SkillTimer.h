@@ -13,7 +13,8 @@ class SkillWidget;
 constexpr int EffectSeconds(int rank) { return 15 * rank; }
 constexpr int CooldownSeconds(int rank) { return std::array{540, 300, 180, 135, 108, 90}[rank - 1]; }
 
-enum class SkillPhase { Vacant, Ready, Effect, Cooldown };
+// Rested: the cooldown is over, and the next step makes the skill ready.
+enum class SkillPhase { Vacant, Ready, Effect, Cooldown, Rested };
 
 // Runs the skill of whoever works at one place, and tells its widgets. The deadlines are in the saved skill tables and
 // on the wall clock, so a skill goes on while the game is closed or its owner is elsewhere. The timer's object is shown
@@ -46,10 +47,10 @@ class SkillTimer : public Component {
  private:
   friend class SkillWidget;
 
-  void OnStep() override { Update(); }
+  void OnStep() override { Update(true); }
   void Adopt(Skill skill);
-  void Update();
-  SkillPhase Advance();
+  void Update(bool isStep = false);
+  SkillPhase Advance(bool isStep);
   void SetRunningKind(int kind);
 
   SkillTable& table_;

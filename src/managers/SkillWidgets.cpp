@@ -32,7 +32,8 @@ void SkillTimerSlider::Show(const SkillTimer& timer) {
   icon->node().alpha = ready ? 1 : running ? 0.55f : 0.3f;
   SkillShining->SetActive(ready);
   dial->SetActive(!ready);
-  EffectCountdownDisplay->node().SetActive(!ready);
+  // A rested skill has no second left to show, and is ready at the next step.
+  EffectCountdownDisplay->node().SetActive(!ready && timer.phase() != SkillPhase::Rested);
   if (aura) aura->SetActive(running);
   if (ready) return;
   ring->sector = timer.ShareLeft();
@@ -44,6 +45,7 @@ void SkillBar::Show(const SkillTimer& timer) {
   const bool running = timer.phase() == SkillPhase::Effect, busy = running || timer.phase() == SkillPhase::Cooldown;
   node().SetActive(busy);
   for (const Ref<Node>& other : whileReady) other->SetActive(!busy);
+  if (start) start->interactable = timer.phase() == SkillPhase::Ready;
   if (!busy) return;
   fill->SetPicture(running ? "kit/bar-green" : "kit/bar-purple");
   slider->SetValue(running ? timer.ShareLeft() : 1 - timer.ShareLeft());

@@ -42,6 +42,7 @@ class SkillBar : public SkillWidget {
   REF(Image, fill);
   REF(Text, effectTime_text);
   std::vector<Ref<Node>> whileReady;  // What stands in the bar's place when there is nothing to count down.
+  Ref<Button> start;                  // Among them, in an overview row.
 
  private:
   void Show(const SkillTimer& timer) override;

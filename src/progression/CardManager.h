@@ -45,6 +45,7 @@ class CardManager : public Component {
   // The card lesson is taught at every opening until its last step is passed. Its step: 1 while the player looks for
   // a set that holds a card, and cannot close the panel; 2 while she equips one; 3 once she has. 0 while not taught.
   int TutorialStep() const { return tutorialStep; }
+  void PassEquipStep() { TutorialStep3(); }  // When the lesson's card is equipped already.
   void FinishCardTutorial();
 
  private:

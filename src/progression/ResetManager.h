@@ -17,11 +17,15 @@ class ResetManager : public Component {
   REF(Text, nextResetFactorTxt);
   REF(Text, currentResetFactor2Txt);
   REF(Text, nextResetFactor2Txt);
+  REF(Text, resetAboutTxt);  // What a reset does, or why none can be done.
   REF(Button, BtnReset);
   REF(Node, UpgradeSign);
   REF(Particles, flash);
 
   void SetReset();
+  // A record may hold more resets than play can reach, where what they double is no number: they are brought back to
+  // the edge, as the main area on screen sees it.
+  static void KeepWithinTheEdge();
 
  private:
   void OnEnable() override { ProveResetState(); }

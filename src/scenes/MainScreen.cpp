@@ -147,4 +147,9 @@ void BuildMainScreen(Scene& scene) {
   BuildSky(main, stats);
   BuildTopBar(root, main, stats);
   BuildBottomBar(root, main, stats);
+
+  // Below the top bar and over every screen, but in no one's way: it takes no touch.
+  Node& saveFailed = Box(scene.canvas(), "kit/ribbon", {0, root.Top() - kTopBarHeight - 46}, {780, 96}).Hide();
+  saveFailed.layer = Screen::kFixedLayer + 2;
+  stats.saveFailed_text = Label(saveFailed, Key("saveFailed"), {0, 11}, {600, 52}, Bold(24));
 }

@@ -50,20 +50,22 @@ void PlayerStats::ProveItemsTutorial() {
                        .onFinish = [] { gvIsItemsTutorialDone = true; }});
 }
 
-// The panel teaches it, with the first card that the player owns. A card that is equipped already, perhaps before the
-// game was closed in the lesson's last step, leads there at once: there is nothing left to equip.
+// The panel teaches it, with the first card that the player owns. That card equipped already, perhaps before the game
+// was closed in the lesson's last step, leads there at once: there is nothing left to equip, and the lesson's end
+// switches the random bonus on as the equip would have. Another tier of its set equipped is no such end.
 void PlayerStats::ActivateCardTutorial() {
   Lesson lesson{.name = "Cards", .onFinish = [] { The<CardManager>()->FinishCardTutorial(); }};
   const auto reached = [](int step) { return The<CardManager>()->TutorialStep() >= step; };
   for (int card = 0; card < 24 && lesson.steps.empty(); ++card) {
     const int set = card / 6 + 1, tier = card % 6 + 1;
     if (gvItemCardsArray[set - 1][tier] == 0) continue;
-    const auto isEquipped = [=] { return reached(3) || gvItemCardsArray[set - 1][0] > 0; };
+    const auto isEquipped = [=] { return reached(3) || gvItemCardsArray[set - 1][0] == tier; };
     lesson.steps = {{"tutorialCardSet", "Cards", "SetCardSet:" + std::to_string(set), [=] { return reached(2); }},
                     {"tutorialCardPick", "Cards", "SetActiveCard:" + std::to_string(tier),
                      [=] { return isEquipped() || The<CardManager>()->ButtonEquipSlot[tier - 1]->IsShown(); }},
                     {"tutorialCardEquip", "Cards", "ActivateCard:" + std::to_string(tier), isEquipped}};
   }
-  lesson.steps.push_back({.words = "tutorialCardDone", .screen = "Cards"});
+  lesson.steps.push_back(
+      {.words = "tutorialCardDone", .screen = "Cards", .onBegin = [] { The<CardManager>()->PassEquipStep(); }});
   The<Guide>()->Teach(std::move(lesson));
 }

@@ -13,6 +13,7 @@
 #include "production/FarmLockRewards.h"
 #include "progression/ItemBonus.h"
 #include "progression/RandomBoostTimer.h"
+#include "progression/ResetManager.h"
 #include "shop/BundleTimerIcon.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
@@ -90,6 +91,7 @@ void PlayerStats::ShowAreaLevelsAndPrices() {
 void PlayerStats::ShowAreaIncome() {
   ElevatorAttributes::UpdateTotalTransportation();
   BankAttributes::UpdateTotalTransportation();
+  ResetManager::KeepWithinTheEdge();
   ManageOfflineCash();
 }
 

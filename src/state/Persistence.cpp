@@ -4,6 +4,7 @@
 #include "platform/engine/Restartable.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progression/ResetManager.h"
 #include "shop/BundleTimer.h"
 #include "state/BackendAuthentication.h"
@@ -90,7 +91,8 @@ void PlayerStats::ManageDataSave() {
 void PlayerStats::SaveGame() {
   const std::string_view text = SaveData::Write();
   Host().preferences->Set(SaveData::kPreferenceKey, std::string(text));
-  Host().preferences->Flush();
+  // A read-only file or a full disk must not lose the player's progress unseen: she is told until a save succeeds.
+  saveFailed_text->node().Parent().SetActive(!Host().preferences->Flush());
   if (gvBackendDataSaved) backendAuthentication->UploadWhenAhead(text);
 }
 

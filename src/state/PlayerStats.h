@@ -29,6 +29,8 @@ class PlayerStats : public Component, public GameState {
   void ManageDataSave();
   void QuitTheGame();
 
+  REF(Text, saveFailed_text);  // Over every screen while the game cannot be saved.
+
   // state/AreaSetup.cpp
   void ChangeArea();
   void BeginFarmEvent();

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "events/DailyReward.h"
@@ -66,7 +67,8 @@ void LimitNumbers(const SaveData&) {
     Limit(cards[0], 0, 6);
   }
   LimitAll(State::gvChestArray, 0, kMostCopies);
-  Limit(State::gvNumberOfResets, 0, kMostDoublings);
+  // No more resets than leave their factor a number.
+  Limit(State::gvNumberOfResets, 0, std::numeric_limits<double>::max_exponent - 1);
   Limit(State::gvEventBundleFactor, 0, kMostDoublings);
   for (int* timer : {&ItemBonus::gvAdBoostTimer, &ItemBonus::gvEventAdBoostTimer}) Limit(*timer, 0, 365 * kDay);
   Limit(ItemBonus::gvPremiumDoubleCash, 0, kMostDoublings);

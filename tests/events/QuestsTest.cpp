@@ -153,6 +153,27 @@ TEST(Quests, GemsAndTicketsFlyFromTheClaimAndNothingElseDoes) {
   }
 }
 
+// Instant gold and chests are told by their pictures alone; a boost, keys and gems by a caption too.
+TEST(Quests, OnlyRewardsWithAnAmountOrATimeHaveACaption) {
+  const struct {
+    int quest;
+    const char *reward, *caption, *gemsCaption;
+  } cases[] = {{7, "instant gold, 10 minutes", "", ""},
+               {20, "instant gold, 15 minutes", "", ""},
+               {9, "a common chest", "", ""},
+               {8, "an uncommon chest", "", ""},
+               {1, "a boost", "x2 1m", ""},
+               {5, "keys", "10", ""},
+               {0, "gems", "", "10"}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.reward);
+    Game game;
+    game.Start(Save().Caves(1).Table("ProgressQuests", "[" + std::to_string(row.quest) + "]"));
+    EXPECT_EQ(game.Text("txtBonusAmount"), row.caption);
+    EXPECT_EQ(game.Text("txtBonusAmountGems"), row.gemsCaption);
+  }
+}
+
 TEST(Quests, EveryQuestFitsThePanelInEveryLanguage) {
   Game game;
   game.Start(Save().Caves(1));
@@ -211,13 +232,44 @@ TEST(Missions, FiveMissionsAndTheirBonusPayOnceADay) {
       EXPECT_FALSE(game->CanTap(CollectButton("DailyQuestCompletion")));
       EXPECT_EQ(CollectAll(game, mission), 1) << mission;
     }
-    EXPECT_TRUE(The<AchievmentManager>()->TabDailyMissionsSign[0]->IsShown());
+    EXPECT_FALSE(The<AchievmentManager>()->TabDailyMissionsSign[0]->IsShown());  // The bonus lights no sign.
     EXPECT_EQ(CollectAll(game, "DailyQuestCompletion"), 1);
     EXPECT_FALSE(The<AchievmentManager>()->TabDailyMissionsSign[0]->IsShown());
     The<AchievmentManager>()->OpenQuestCongratulationMask(Achievment::DailyQuestCompletion);
     EXPECT_EQ(State::gvSuperCash, 150 * day);
     game->Tap("Close");
     game->MoveClock(kDay);
+  }
+}
+
+// The signs tell of the five missions and of the long series; the bonus for all five waits in its row unsigned.
+TEST(Missions, TheSignsTellOfTheMissionsAndTheSeriesAlone) {
+  const struct {
+    const char* name;
+    Save save;
+    std::function<void()> prepare;
+    bool missions, series;
+  } cases[] = {
+      {"nothing", Save().Caves(1), [] {}, false, false},
+      {"a mission", Save().Caves(1), [] { State::gvDailyUpgradedElevatorLvl = 7; }, true, false},
+      {"the bonus for all five", Save().Caves(1),
+       [] {
+         State::gvDailyElevatorUpgrade = State::gvDailyBankUpgrade = State::gvDailyHeroUpgrade = true;
+         State::gvDailyOfflineUpgrade = State::gvIsDailyItemUsed = true;
+       },
+       false, false},
+      {"a series", Save().Caves(1).Set("LoginMultipleDaysCount", 9), [] {}, false, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    Game game;
+    game.Start(row.save);
+    row.prepare();
+    game.Tap({"OpenMissions", "Close"});
+    const AchievmentManager& signs = *The<AchievmentManager>();
+    EXPECT_EQ(signs.TabDailyMissionsSign[0]->IsActive(), row.missions);
+    EXPECT_EQ(signs.TabAchievmentsSign[0]->IsActive(), row.series);
+    EXPECT_EQ(signs.AchievmentCollectableSign->IsActive(), row.missions || row.series);
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include "events/ProgressQuestManager.h"
 #include "heroes/HeroFunctions.h"
+#include "managers/BankEffectTimer.h"
 #include "managers/ElvtrEffectTimer.h"
 #include "managers/HeroEffect.h"
 #include "managers/SkillWidgets.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "production/BankAttributes.h"
 #include "production/BankController.h"
@@ -227,6 +229,56 @@ TEST(Skills, FollowTheWallClockAcrossRestartsAndAreas) {
   expectState(Ready, 0, Ready, 0);
 }
 
+// The step that finds the cooldown over only clears it; the next step makes the skill ready. So too for a skill that
+// is found with both of its ends passed, as its owner comes back into view.
+TEST(Skills, AreReadyAtTheStepAfterTheOneThatEndsTheirCooldown) {
+  const struct {
+    const char* place;
+    std::function<SkillTimer&()> timer;
+    int seconds;  // Of effect and cooldown.
+  } cases[] = {{"1", []() -> SkillTimer& { return HeroEffectTimer::OfCave(1); }, 15 + 540},
+               {"Elevator", []() -> SkillTimer& { return *The<ElvtrEffectTimer>(); }, 30 + 300},
+               {"Bank", []() -> SkillTimer& { return *The<BankEffectTimer>(); }, 45 + 180}};
+  for (const auto& row : cases) {
+    for (const bool away : {false, true}) {
+      SCOPED_TRACE(testing::Message() << row.place << (away ? ", found on coming back" : ""));
+      Game game;
+      game.Start(WithManagers(Save().Caves(1).Hero(1, 1, 1), 4, 7));
+      const std::string button = std::string("StartEffect:") + row.place;
+      game->Tap(button);
+      if (away) {
+        The<HeroFunctions>()->ClearAreaFarms(2);
+        game->Wait(1);
+        game->MoveClock(row.seconds + 10);
+        The<HeroFunctions>()->ClearAreaFarms(1);
+        ASSERT_TRUE(game.WaitUntil([&] { return row.timer().phase() != SkillPhase::Vacant; }, 2));
+      } else {
+        game->MoveClock(row.seconds - 2);
+        const auto isBusy = [&] {
+          return row.timer().phase() == SkillPhase::Effect || row.timer().phase() == SkillPhase::Cooldown;
+        };
+        ASSERT_TRUE(game.WaitUntil([&] { return !isBusy(); }, 4));
+      }
+      const Button* round = nullptr;
+      game->scene().canvas().Visit([&](Node& node) {
+        if (node.name == button) round = &node.Get<Button>();
+      });
+      ASSERT_TRUE(round);
+      EXPECT_EQ(row.timer().phase(), SkillPhase::Rested);
+      EXPECT_FALSE(round->interactable);
+      // A whole step later in a running game; at the first step after the area switch that found it so.
+      int frames = 0;
+      ASSERT_TRUE(game.WaitUntil([&] { return row.timer().phase() == SkillPhase::Ready || !++frames; }, 2));
+      EXPECT_LE(frames, kFramesPerStep);
+      EXPECT_GE(frames, away ? 1 : kFramesPerStep - 1);
+      EXPECT_TRUE(round->interactable);
+      if (!away) {
+        EXPECT_TRUE(game->CanTap(button));
+      }
+    }
+  }
+}
+
 TEST(Skills, AnEffectMovesWithItsHeroAndCountsOnce) {
   Game game;
   game.Start(Save().Caves(2).Hero(7, 1, 1));
@@ -313,7 +365,7 @@ TEST(Overview, StartsWhatIsReadyAndShowsEachRowItsOwnSkill) {
 
   game.Tap({"Close", "OpenOverview"});
   game->MoveClock(200);
-  game->Wait(1);
+  game->Wait(2);  // The step that ends the cooldown, and the one that makes the skill ready.
   game->Tap("StartEffect");
   EXPECT_TRUE(HeroEffectTimer::OfCave(3).effectActive[30]);
 }

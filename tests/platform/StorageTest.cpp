@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -50,6 +51,35 @@ TEST_F(Storage, ADamagedFileIsKeptAside) {
   Preferences(file).Set("key", "value");
   EXPECT_EQ(Preferences(file).GetString("key"), "value");
   EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), garbage.size());
+}
+
+// What is set aside is the file alone when its log holds nothing: no empty log or index stays beside it.
+TEST_F(Storage, ADamagedFileIsSetAsideWithNothingEmptyBesideIt) {
+  const std::function<void()> damages[] = {[this] { std::ofstream(file) << std::string(5000, 'x'); },
+                                           [this] {
+                                             {
+                                               Preferences store(file);
+                                               for (int key = 0; key < 300; ++key)
+                                                 store.Set(std::to_string(key), std::string(200, 'v'));
+                                             }
+                                             std::fstream database(file,
+                                                                   std::ios::in | std::ios::out | std::ios::binary);
+                                             database.seekp(2 * 4096);
+                                             database << std::string(4 * 4096, 'U');
+                                           }};
+  for (const auto& damage : damages) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove(entry);
+    damage();
+    const auto size = std::filesystem::file_size(file);
+    Preferences(file).Set("key", "value");
+    EXPECT_EQ(Preferences(file).GetString("key"), "value");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+      names.insert(entry.path().filename());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("preferences.db", "preferences.db.damaged"));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), size);
+  }
 }
 
 TEST_F(Storage, AFailedFlushIsReportedOnceAndTriedAgain) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/Scene.h"
+#include "platform/storage/Localization.h"
 #include "progression/CastleManager.h"
 #include "progression/CastleRooms.h"
 #include "progression/ResetManager.h"
@@ -70,6 +71,79 @@ TEST(ResetTower, TradesLevelsForADoubling) {
   EXPECT_EQ(State::gvHeroesResetIndex, 3);
   ASSERT_TRUE(game.WaitUntil([] { return State::gvCash > 0; }, 60));
   EXPECT_EQ(State::gvCash, 2 * 220);
+}
+
+// The tower has no limit of its own: it refuses, and says why, only where a reset would double a figure beyond what a
+// number can hold.
+TEST(ResetTower, GoesOnUntilADoublingWouldNoLongerBeANumber) {
+  Game game;
+  game.Start(Save().Caves(1).Hero(1, 1, 1).Set("NumberOfResets", 100).Set("GoldCount", 1e300).Set("Cash", 1e100));
+  game.Tap({"OpenMap", "OpenResetTower", "SetReset"});
+  EXPECT_EQ(State::gvNumberOfResets, 101);
+  EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetAbout"));
+  State::gvNumberOfResets = 1000;
+  int resets = 0;
+  for (; resets < 30 && game->CanTap("SetReset"); ++resets) {
+    State::gvCash = 1e100;
+    game.Tap({"SetReset"});
+    game->Wait(1);
+    for (const auto& text : game->Texts()) EXPECT_THAT(text.text, testing::Not(testing::ContainsRegex("inf|nan")));
+  }
+  ASSERT_LT(resets, 30);
+  EXPECT_GT(resets, 0);
+  EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetBeyondCounting"));
+  for (const LanguageInfo& language : kLanguages) {
+    Host().localization->SetLanguage(language.language);
+    game->Wait(0.1);
+    for (const auto& text : game->Texts()) {
+      const bool inThePanel = text.name.find("eset") != std::string::npos;
+      EXPECT_FALSE(inThePanel && text.overflow) << text.name << ": " << text.text;
+    }
+  }
+  Host().localization->SetLanguage(kLanguages[0].language);
+  EXPECT_TRUE(std::isfinite(State::gvIdleCash));
+
+  // One more, and what the reset doubles is a number no more.
+  ++State::gvNumberOfResets;
+  The<PlayerStats>()->ApplyNewBonuses();
+  const double unload = PlayerStats::WithBankMultipliers(Formulas::GetBankMaxLoad(0) * 7);
+  EXPECT_FALSE(std::isfinite(State::gvIdleCash) && std::isfinite(Formulas::GetHeroDamage(1)) && std::isfinite(unload));
+}
+
+// An open panel keeps its button in step with the gold: a player who waits with it open is not left before a grey
+// button that she can afford.
+TEST(ResetTower, TheButtonFollowsTheGoldWhileThePanelIsOpen) {
+  Game game;
+  game.Start(Save().Caves(1).Hero(1, 1, 1).Set("GoldCount", 2e16).Set("Cash", 1e16));
+  game.Tap({"OpenMap", "OpenResetTower"});
+  EXPECT_FALSE(game->CanTap("SetReset"));
+  The<PlayerStats>()->AddCash(1e16);
+  game->Wait(1);
+  EXPECT_TRUE(game->CanTap("SetReset"));
+  The<PlayerStats>()->AddCash(-1e6);
+  game->Wait(1);
+  EXPECT_FALSE(game->CanTap("SetReset"));
+}
+
+// A record keeps the resets that play can reach; more, as an edited one may hold, are brought back to the edge.
+TEST(ResetTower, ARecordKeepsItsResetsUpToTheEdge) {
+  for (const int saved : {150, 1023, 5000, INT_MAX}) {
+    SCOPED_TRACE(saved);
+    Game game;
+    game.Start(Save().Caves(1).Hero(1, 1, 1).Set("NumberOfResets", saved).Set("GoldCount", 1e300).Set("Cash", 1e100));
+    game->Wait(2);
+    for (const double figure : {State::gvIdleCash, State::gvCash, Formulas::GetHeroDamage(1)}) {
+      EXPECT_TRUE(std::isfinite(figure)) << figure;
+    }
+    game.Tap({"OpenMap", "OpenResetTower"});
+    if (saved == 150) {
+      EXPECT_EQ(State::gvNumberOfResets, 150);
+      EXPECT_TRUE(game->CanTap("SetReset"));
+    } else {
+      EXPECT_GT(State::gvNumberOfResets, 1000);
+      EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetBeyondCounting"));
+    }
+  }
 }
 
 TEST(Castle, EachRoomChangesItsFigure) {

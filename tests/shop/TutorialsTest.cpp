@@ -193,6 +193,8 @@ TEST(FeatureTutorials, TheCardLessonKeepsThePanelOpenUntilACardIsShownAndSwitche
       // A card on the page that opens does not count until its set is shown again.
       {"[[0, 4]]", "SetCardSet:1 ", "SetActiveCard:1 ActivateCard:1 "},
       {"[[], [], [0, 0, 0, 0, 0, 1]]", "SetCardSet:3 ", "SetActiveCard:5 ActivateCard:5 "},
+      // Another tier of the set is equipped, and the lesson's own card can be.
+      {"[[2, 1, 1]]", "SetCardSet:1 ", "SetActiveCard:1 ActivateCard:1 "},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.cards);
@@ -223,6 +225,28 @@ TEST(FeatureTutorials, TheCardLessonKeepsThePanelOpenUntilACardIsShownAndSwitche
     EXPECT_EQ(Follow(game), "Next ");
     EXPECT_TRUE(State::gvIsCardTutorialDone);
     EXPECT_TRUE(game->CanTap("Close"));
+  }
+}
+
+// With the lesson's own card equipped already there is nothing to equip: the lesson goes to its end, and the bonus is
+// switched on there as the equip would have. Another tier equipped leaves the lesson's card to be equipped.
+TEST(FeatureTutorials, TheCardLessonSkipsTheEquipOnlyForItsOwnCard) {
+  const struct {
+    const char *cards, *taps;
+  } cases[] = {{"[[1, 1]]", "SetCardSet:1 Next "},
+               {"[[0, 0, 0, 0, 1], [4, 0, 0, 0, 1]]", "SetCardSet:1 SetActiveCard:4 ActivateCard:4 Next "},
+               {"[[3, 1, 0, 1]]", "SetCardSet:1 SetActiveCard:1 ActivateCard:1 Next "}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.cards);
+    Game game;
+    game.Start(Save()
+                   .Set("IsCardTutorialDone", false)
+                   .Set("IsRandomBoostAvailable", false)
+                   .Table("ItemCardsArray", row.cards));
+    game->Tap("OpenCards");
+    EXPECT_EQ(Follow(game), row.taps);
+    EXPECT_TRUE(State::gvIsCardTutorialDone);
+    EXPECT_TRUE(RandomBoostTimer::gvIsRandomBoostAvailable);
   }
 }
 

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "events/EventTimer.h"
 #include "platform/services/Backend.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/storage/Localization.h"
 #include "platform/storage/Preferences.h"
 #include "state/PlayerStats.h"
 #include "state/SaveData.h"
@@ -183,6 +187,33 @@ TEST(Record, AHostileOneLoadsOrIsSetAside) {
     EXPECT_TRUE(loads || Stored("GameDataUnreadable") == text);
     EXPECT_TRUE(SaveData::Parse(Stored()));
   }
+}
+
+// A full disk would lose all progress since the last save: the player is told, over any screen, until one succeeds.
+TEST(Record, ASaveThatCannotBeWrittenIsToldUntilOneIs) {
+  const auto play = [] {
+    Game game;
+    game.Start(Save().Caves(1));
+    const auto told = [&] { return game.Shows(Tr("saveFailed")); };
+    const bool quietAtFirst = !told();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    game->Wait(2);
+    const bool toldOnMain = told();
+    game->Tap("OpenSettings");
+    game->Wait(2);
+    bool toldOverAPanel = told() && game.Text("saveFailed_text") == Tr("saveFailed");
+    for (const LanguageInfo& language : kLanguages) {
+      Host().localization->SetLanguage(language.language);
+      for (const auto& text : game->Texts()) toldOverAPanel &= text.name != "saveFailed_text" || !text.overflow;
+    }
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    game->Wait(2);
+    _exit(quietAtFirst && toldOnMain && toldOverAPanel && !told() ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved");
 }
 
 TEST(CloudCopy, WinsOnlyIfItIsLongerAndReadable) {

@@ -7,13 +7,15 @@
 
 namespace {
 
-// The write-ahead log goes with the file, as it may hold the newest save.
+// The write-ahead log goes with the file when it holds something, as that may be the newest save. Opening the file
+// made an empty one, which is not worth keeping; nor is the index beside it, which is made anew from the log.
 std::string CopyAside(const std::string& file) {
   std::string aside = file + ".damaged";
   for (int n = 2; std::filesystem::exists(aside); ++n) aside = file + ".damaged-" + std::to_string(n);
-  for (const char* suffix : {"", "-wal"}) {
-    if (std::filesystem::exists(file + suffix)) std::filesystem::copy_file(file + suffix, aside + suffix);
-  }
+  std::filesystem::copy_file(file, aside);
+  std::error_code absent;
+  const uintmax_t log = std::filesystem::file_size(file + "-wal", absent);
+  if (!absent && log > 0) std::filesystem::copy_file(file + "-wal", aside + "-wal");
   return aside;
 }
 

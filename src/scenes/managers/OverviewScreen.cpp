@@ -36,10 +36,11 @@ AllHeroesList::Row FillRow(Node& node, int heroId) {
   constexpr Vec2 kButtonAt{-190, 0};
   Image& shine = Icon(skill, "kit/glow", kButtonAt, 124);
   shine.tint = kGold;
-  Node& start = RoundButton(skill, "StartEffect", "", kButtonAt, Purple, [&bar] { bar.StartEffect(); }).button.node();
+  Button& start = RoundButton(skill, "StartEffect", "", kButtonAt, Purple, [&bar] { bar.StartEffect(); }).button;
   row.icon = Icon(skill, "", kButtonAt + Vec2{0, 2}, 50);
   Node& play = Icon(skill, "icons/play", kButtonAt + Vec2{26, -24}, 34).node();
-  bar.whileReady = {start, play, shine.node(), row.effectDuration_text->node()};
+  bar.whileReady = {start.node(), play, shine.node(), row.effectDuration_text->node()};
+  bar.start = start;
   return row;
 }
 

@@ -24,7 +24,8 @@ void BuildResetTower(Scene& scene) {
   };
   factor("icons/haul", "resetIncome", -108, tower.currentResetFactorTxt, tower.nextResetFactorTxt);
   factor("icons/sword", "heroDamage", -200, tower.currentResetFactor2Txt, tower.nextResetFactor2Txt);
-  Label(Box(panel, "kit/inset", {0, -310}, {kInnerWidth, 116}), Key("resetAbout"), {}, {590, 100}, Plain(25));
+  tower.resetAboutTxt =
+      Label(Box(panel, "kit/inset", {0, -310}, {kInnerWidth, 116}), Key("resetAbout"), {}, {590, 100}, Plain(25));
 
   const PricedButton reset = PriceButton(panel, "SetReset", Key("resetNow"), "icons/gold", {0, -444}, {540, 110},
                                          Purple, [&tower] { tower.SetReset(); });
