@@ -2,13 +2,16 @@
 // drawn from a picture with the very pixels it would have had, and the window's events draw it whole.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "platform/engine/Scene.h"
+#include "platform/figures/Figure.h"
 #include "platform/sdl/Display.h"
+#include "scenes/heroes/HeroWidgets.h"
 #include "scenes/kit/Kit.h"
 #include "support/Game.h"
 
@@ -120,6 +123,40 @@ TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
     drawn += display.Draw(game->scene()).drawn;
   }
   EXPECT_LE(drawn, 10);
+}
+
+// A hero never owned is one black shape at three quarters, over white: where her parts overlap she is no darker.
+TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
+  for (const int hero : {3, 17, 38}) {
+    SCOPED_TRACE(hero);
+    Scene scene({800, 1423});
+    scene.canvas().Add<Shade>(Color::Hex(0xffffff));
+    Figure& figure = HeroRig(scene.canvas(), {0, -300}, 2);
+    figure.SetRig("heroes/" + std::to_string(hero));
+    figure.tint = Color::Hex(0x000000, 0.75f);
+    scene.Begin();
+    EXPECT_TRUE(display.Draw(scene).drawn);
+    EXPECT_FALSE(display.Draw(scene).drawn);  // Its picture is kept, and the frame is the one on screen.
+
+    const std::filesystem::path file = game.options.data / "shape.png";
+    ASSERT_TRUE(display.SavePicture(file));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(picture && picture->format->BytesPerPixel == 3);
+    const uint8_t kOnce = 255 - 191;  // White under one cover of black at 191 of 255.
+    int darkest = 255, once = 0;
+    for (int y = 0; y < picture->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
+      for (int x = 0; x < picture->w * 3; ++x) {
+        darkest = std::min<int>(darkest, row[x]);
+        once += std::abs(row[x] - kOnce) <= 2;
+      }
+    }
+    EXPECT_GE(darkest, kOnce - 2);
+    EXPECT_GT(once, 3 * 20000);  // Her body, in the three colours.
+
+    figure.tint = Color::Hex(0x000000, 0.5f);
+    EXPECT_TRUE(display.Draw(scene).drawn);
+  }
 }
 
 }  // namespace

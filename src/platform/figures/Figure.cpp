@@ -11,9 +11,15 @@ void Figure::Draw(Painter& painter, const Brush& brush) const {
   Brush figure = brush;
   figure.transform = brush.transform * whole.About({});
   figure.alpha *= std::clamp(1 - whole.values[Pose::Fade], 0.f, 1.f);
+  // A see-through tint makes her one see-through shape, with no darker seams where her parts overlap.
+  const float alpha = figure.alpha * tint.a / 255;
+  const bool asOne = tint.a < 255 && painter.BeginLayer();
+  Color partTint = tint;
+  if (asOne) partTint.a = 255, figure.alpha = 1;
   for (const Picture* part : rig_->parts) {
     Brush posed = figure;
     posed.transform = figure.transform * PoseOf(part->ShortName()).About(part->joint);
-    painter.Paint(posed, *part, part->box, tint);
+    painter.Paint(posed, *part, part->box, partTint);
   }
+  if (asOne) painter.EndLayer(alpha);
 }

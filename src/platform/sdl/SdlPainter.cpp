@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Platform.h"
+#include "platform/engine/Fault.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   front_.Clear();
   into_ = &front_;
+  layersPainted_ = 0;
 }
 
 SdlPainter::Figures SdlPainter::EndFrame() {
@@ -243,6 +245,75 @@ void SdlPainter::Append(Batches& into, const Batches& from) {
   }
 }
 
+bool SdlPainter::BeginLayer() {
+  if (outside_ || layersFailed_) return false;  // One within another is painted as it is.
+  if (layersPainted_ == layers_.size()) layers_.emplace_back();
+  Layer& layer = layers_[layersPainted_];
+  int width = 0, height = 0;
+  if (layer.texture) SDL_QueryTexture(layer.texture.get(), nullptr, nullptr, &width, &height);
+  if (width != screen_.w || height != screen_.h) {
+    layer.held.Clear();
+    layer.texture.reset(
+        SDL_RenderTargetSupported(renderer_)
+            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen_.w, screen_.h)
+            : nullptr);
+    if (!layer.texture) {
+      layersFailed_ = true;
+      Log(std::string("See-through figures are drawn part by part: no picture to draw them into. ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeNearest);
+    // It holds what the atlas's pictures left, with their colours weighted by their cover as the atlas's are.
+    SDL_SetTextureBlendMode(layer.texture.get(),
+                            atlas_.IsPremultiplied()
+                                ? SDL_ComposeCustomBlendMode(
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
+                                : SDL_BLENDMODE_BLEND);
+  }
+  ++layersPainted_;
+  layer.gathered.Clear();
+  outside_ = std::exchange(into_, &layer.gathered);
+  return true;
+}
+
+// The layer is drawn into its picture unless that holds it already, and the picture goes where the layer lies.
+void SdlPainter::EndLayer(float alpha) {
+  if (!outside_) return;
+  Layer& layer = layers_[layersPainted_ - 1];
+  into_ = std::exchange(outside_, nullptr);
+  if (layer.gathered.batches.empty()) return;
+  if (whole_ || layer.gathered.drawn > 0 || !(layer.gathered == layer.held)) {
+    DrawLayer(layer);
+    ++layer.version;
+    std::swap(layer.held, layer.gathered);
+  }
+
+  float left = screen_.w, top = screen_.h, right = 0, bottom = 0;
+  for (const SDL_Vertex& vertex : layer.held.vertices) {
+    left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y), bottom = std::max(bottom, vertex.position.y);
+  }
+  left = std::max(0.f, std::floor(left)), top = std::max(0.f, std::floor(top));
+  right = std::min<float>(screen_.w, std::ceil(right)), bottom = std::min<float>(screen_.h, std::ceil(bottom));
+  if (left >= right || top >= bottom) return;
+  const Uint8 cover = Uint8(std::clamp(alpha, 0.f, 1.f) * 255), light = atlas_.IsPremultiplied() ? cover : 255;
+  const SDL_Color color{light, light, light, cover};
+  const float w = screen_.w, h = screen_.h;
+  const SDL_Vertex corners[] = {
+      {{left, top}, color, {left / w, top / h}},         {{right, top}, color, {right / w, top / h}},
+      {{right, bottom}, color, {right / w, bottom / h}}, {{left, top}, color, {left / w, top / h}},
+      {{right, bottom}, color, {right / w, bottom / h}}, {{left, bottom}, color, {left / w, bottom / h}}};
+  into_->Add({layer.texture.get(), {0, 0, screen_.w, screen_.h}, false, layer.version, 0, 0}, corners);
+}
+
+// Onto a clear picture, from where an earlier drawing of it left off.
+void SdlPainter::DrawLayer(Layer& layer) {
+  SDL_SetRenderTarget(renderer_, layer.texture.get());
+  Draw(layer.gathered, {0, 0, 0, 0});
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
 bool SdlPainter::Kept::Take(SDL_Renderer* renderer, SDL_Rect screen, std::vector<uint32_t>& pixels) {
   int width = 0, height = 0;
   if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
@@ -279,7 +350,8 @@ void SdlPainter::AddWhole(Batches& into, const Kept& kept) const {
 // is then drawn whole, and what lies beneath a backdrop is drawn afresh.
 void SdlPainter::DrawSoFar() {
   whole_ = true;
-  if (into_ == &beneath_) {
+  if (outside_) DrawLayer(layers_[layersPainted_ - 1]);
+  if ((outside_ ? outside_ : into_) == &beneath_) {
     Draw(beneath_);
   } else {
     Draw(front_);
@@ -287,11 +359,12 @@ void SdlPainter::DrawSoFar() {
 }
 
 // From where the last drawing of these left off; from the start, on a cleared screen.
-void SdlPainter::Draw(Batches& batches) {
-  const bool covered = !batches.batches.empty() && batches.batches[0].version != 0;  // By a kept picture.
+void SdlPainter::Draw(Batches& batches, SDL_Color background) {
+  // By a kept picture; a layer's is see-through.
+  const bool covered = !batches.batches.empty() && batches.batches[0].version != 0 && batches.batches[0].solid;
   if (batches.drawn == 0 && !covered) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0x2e, 0x14, 0x33, 255);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
   }
   const double screenPixels = std::max(1, screen_.w * screen_.h);

@@ -47,6 +47,8 @@ class SdlPainter : public Painter {
   void BeginBeneath() override;
   void BeginBackdrop() override;
   void EndBeneath() override;
+  bool BeginLayer() override;
+  void EndLayer(float alpha) override;
 
  private:
   using Scissor = std::array<int, 4>;  // Left, top, width, height.
@@ -85,7 +87,7 @@ class SdlPainter : public Painter {
   static void Append(Batches& into, const Batches& from);
   Batches& Arrange();
   void DrawSoFar();
-  void Draw(Batches& batches);
+  void Draw(Batches& batches, SDL_Color background = {0x2e, 0x14, 0x33, 255});
 
   SDL_Renderer* renderer_;
   Atlas atlas_;
@@ -118,4 +120,17 @@ class SdlPainter : public Painter {
   std::unordered_map<uint64_t, Piece> pieces_, lastPieces_;
   std::vector<Scissor> movingBoxes_;  // Left, top, right, bottom.
   int64_t walks_ = 0;
+
+  // A picture of the screen's size that a layer is drawn into. It is drawn again only when what it holds changes,
+  // and then takes a new version, so that the frame that paints it is not taken for the one on screen.
+  struct Layer {
+    TexturePointer texture;
+    uint64_t version = 0;
+    Batches gathered, held;  // This frame's, and what the texture holds.
+  };
+  void DrawLayer(Layer& layer);
+  std::vector<Layer> layers_;   // The frame's, in the order in which they are painted.
+  size_t layersPainted_ = 0;    // In this frame.
+  Batches* outside_ = nullptr;  // Where the layer being gathered goes; none while no layer is.
+  bool layersFailed_ = false;   // The renderer cannot draw into a picture.
 };
