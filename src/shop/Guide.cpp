@@ -1,6 +1,7 @@
 #include "shop/Guide.h"
 
 #include "platform/engine/Scene.h"
+#include "platform/figures/Figure.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
@@ -32,6 +33,39 @@ bool HasOwnButton(const Lesson::Step& step) { return step.button == "Next" || st
 void Place(Node& node, const Rect& box) {
   node.position = box.Centre();
   node.size = box.Size();
+}
+
+float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.Size().x * box.Size().y; }
+
+Rect Offset(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+struct Sight {
+  Rect box;
+  float weight;
+};
+
+// What a player reads and looks at on the screen: each text, round its letters, and each figure. A caption of a button
+// that is not to be pressed now says less than the rest, and a heading, in large letters, much more.
+std::vector<Sight> SightsOf(Node& screen) {
+  constexpr float kCaption = 1, kSaying = 4, kHeading = 400, kHeadingSize = 40;
+  std::vector<Sight> sights;
+  screen.Visit([&](Node& node) {
+    if (const Text* text = node.Find<Text>(); text && text->IsLive()) {
+      const Node* button = &node;
+      while (button && !button->Find<Button>()) button = button->ParentOrNull();
+      sights.push_back({text->InkBox(), button ? kCaption : text->LetterSize() >= kHeadingSize ? kHeading : kSaying});
+    }
+    if (const Figure* figure = node.Find<Figure>(); figure && figure->IsLive()) {
+      sights.push_back({figure->CanvasBox(), kSaying});
+    }
+  });
+  return sights;
+}
+
+float Covered(const Rect& box, const std::vector<Sight>& sights) {
+  float area = 0;
+  for (const Sight& sight : sights) area += sight.weight * Area(box.Within(sight.box));
+  return area;
 }
 
 }  // namespace
@@ -130,12 +164,63 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
   for (size_t side = 0; side < shades.size(); ++side) Place(shades[side]->SetActive(dimTheRest), around[side]);
   Place(highlight->SetActive(target && dimTheRest), hole.Grown(12));
 
-  const bool fromBelow = hole.max.y > all.max.y - 140;
-  pointer->SetActive(target && withHand).rotation = fromBelow ? 180 : 0;
-  pointer->position = {hole.Centre().x, fromBelow ? hole.min.y + 10 : hole.max.y - 10};
+  // Neither the hand nor the foreman covers what is pointed at, and as little as they can of the texts and figures.
+  const std::vector<Sight> sights = SightsOf(TopScreen());
+  const auto cost = [&](const Rect& box, const std::vector<Rect>& keepClear) {
+    const float outside = Area(box) - Area(box.Within(all));
+    float hidden = 0;
+    for (const Rect& clear : keepClear) hidden += Area(box.Within(clear));
+    return 1e4f * (outside + hidden) + Covered(box, sights);
+  };
 
-  // He stands at the bottom, unless that is where he points.
+  // The hand points up from below, or else in from a side.
+  pointer->SetActive(target && withHand);
+  std::vector<Rect> keepClear{hole};
+  if (target && withHand) {
+    // The picture reaches a little past the fingertip, which stands off the edge by as much.
+    const Node& hand = pointer->Child(0).Child(0);
+    const float off = std::max(0.f, hand.size.y / 2 - hand.position.y) + 2;
+    const Vec2 middle = hole.Centre();
+    const Aim aims[] = {
+        {{middle.x, hole.min.y - off}, 180}, {{hole.max.x + off, middle.y}, -90}, {{hole.min.x - off, middle.y}, 90}};
+    const Aim* best = nullptr;
+    float lowest = 0;
+    for (const Aim& aim : aims) {
+      const float price = cost(HandBox(aim), {hole});
+      if (!best || price < lowest) best = &aim, lowest = price;
+    }
+    pointer->position = best->tip;
+    pointer->rotation = best->degrees;
+    keepClear.push_back(HandBox(*best));
+  }
+
+  // He stands at the bottom, unless he would be in the way there; then as low as he is least in the way.
   const float half = speaker->size.y / 2;
-  const bool isInTheWay = target && hole.min.y < all.min.y + 2 * half + 20;
-  speaker->position.y = isInTheWay ? all.max.y - half : all.min.y + half + 10;
+  float bestY = 0, lowest = 0;
+  for (float y = all.min.y + half + 10; y <= all.max.y - half + 0.5f; y += 30) {
+    float price = 0;
+    for (const Rect& part : SpeakerParts())
+      price += cost(Offset(part, {0, y}), target ? keepClear : std::vector<Rect>{});
+    if (y == all.min.y + half + 10 || price < lowest) bestY = y, lowest = price;
+  }
+  speaker->position.y = bestY;
+}
+
+// Where the hand can reach as it bobs, with its tip at the aim.
+Rect Guide::HandBox(const Aim& aim) const {
+  const Node& hand = pointer->Child(0).Child(0);
+  const Transform turned = Transform::Of(aim.tip, {1, 1}, aim.degrees);
+  const Rect still = turned.Bounds(Rect::Around(hand.position, hand.size));
+  const Vec2 away = turned.Turn({0, kBob});
+  const Rect bobbed = Offset(still, away);
+  return {{std::min(still.min.x, bobbed.min.x), std::min(still.min.y, bobbed.min.y)},
+          {std::max(still.max.x, bobbed.max.x), std::max(still.max.y, bobbed.max.y)}};
+}
+
+// The foreman and his bubble, round the speaker's middle.
+std::vector<Rect> Guide::SpeakerParts() const {
+  const Rect bubble = Rect::Around(speaker->Child(0).position, speaker->Child(0).size);
+  std::vector<Rect> parts{bubble, {{speaker->Left(), speaker->Bottom()}, {bubble.min.x, speaker->Top()}}};
+  if (next->node().IsShown()) parts.push_back(Rect::Around(next->node().position, next->node().size));
+  return parts;
 }

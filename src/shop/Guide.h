@@ -60,6 +60,13 @@ class Guide : public Component {
   void Show(const Lesson::Step& step);
   void Say(const std::string& words);
   void PointAt(Node* target, bool dimTheRest, bool withHand);
+  struct Aim {
+    Vec2 tip;
+    float degrees;
+  };
+  static constexpr float kBob = 25;  // How far the hand bobs away from its tip.
+  Rect HandBox(const Aim& aim) const;
+  std::vector<Rect> SpeakerParts() const;
 
   std::deque<Lesson> lessons_;
   const Lesson::Step* step_ = nullptr;

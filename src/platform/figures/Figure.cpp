@@ -1,9 +1,22 @@
 #include "platform/figures/Figure.h"
 
 #include "platform/Platform.h"
+#include "platform/engine/Node.h"
 #include "platform/ui/Painter.h"
 
 void Figure::SetRig(std::string_view rig) { rig_ = Host().pictures->Find(rig); }
+
+Rect Figure::CanvasBox() const {
+  if (!rig_ || !visible || rig_->parts.empty()) return {};
+  const Transform toCanvas = node().ToCanvas();
+  Rect box = toCanvas.Bounds(rig_->parts[0]->box);
+  for (const Picture* part : rig_->parts) {
+    const Rect more = toCanvas.Bounds(part->box);
+    box = {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
+           {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
+  }
+  return box;
+}
 
 void Figure::Draw(Painter& painter, const Brush& brush) const {
   if (!rig_ || !visible) return;
