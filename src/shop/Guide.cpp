@@ -3,6 +3,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/figures/Figure.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -50,6 +51,12 @@ std::vector<Sight> SightsOf(Node& screen) {
   constexpr float kCaption = 1, kSaying = 4, kHeading = 400, kHeadingSize = 40;
   std::vector<Sight> sights;
   screen.Visit([&](Node& node) {
+    // A curtain hides what lies beneath it.
+    if (const Shade* shade = node.Find<Shade>();
+        shade && node.IsShown() && node.Find<Blocker>() && shade->color.a > 128) {
+      const Rect curtain = node.CanvasBox();
+      std::erase_if(sights, [&](const Sight& sight) { return curtain.Within(sight.box) == sight.box; });
+    }
     if (const Text* text = node.Find<Text>(); text && text->IsLive()) {
       const Node* button = &node;
       while (button && !button->Find<Button>()) button = button->ParentOrNull();
@@ -220,7 +227,8 @@ Rect Guide::HandBox(const Aim& aim) const {
 // The foreman and his bubble, round the speaker's middle.
 std::vector<Rect> Guide::SpeakerParts() const {
   const Rect bubble = Rect::Around(speaker->Child(0).position, speaker->Child(0).size);
-  std::vector<Rect> parts{bubble, {{speaker->Left(), speaker->Bottom()}, {bubble.min.x, speaker->Top()}}};
+  const Rect foreman = speaker->Child("foreman").Get<Figure>().CanvasBox();
+  std::vector<Rect> parts{bubble, Offset(foreman, Vec2{} - speaker->ToCanvas().origin)};
   if (next->node().IsShown()) parts.push_back(Rect::Around(next->node().position, next->node().size));
   return parts;
 }
