@@ -201,14 +201,16 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
     keepClear.push_back(HandBox(*best));
   }
 
-  // He stands at the bottom, unless he would be in the way there; then as low as he is least in the way.
-  const float half = speaker->size.y / 2;
-  float bestY = 0, lowest = 0;
-  for (float y = all.min.y + half + 10; y <= all.max.y - half + 0.5f; y += 30) {
-    float price = 0;
+  // He stands at the bottom, unless he would be in the way there; then where he is least in the way, and he would
+  // rather hide a button's caption or two than climb far.
+  constexpr float kClimbing = 20;  // As many units of text hidden as a unit risen.
+  const float half = speaker->size.y / 2, lowestY = all.min.y + half + 10;
+  float bestY = lowestY, lowest = 0;
+  for (float y = lowestY; y <= all.max.y - half + 0.5f; y += 30) {
+    float price = kClimbing * (y - lowestY);
     for (const Rect& part : SpeakerParts())
       price += cost(Offset(part, {0, y}), target ? keepClear : std::vector<Rect>{});
-    if (y == all.min.y + half + 10 || price < lowest) bestY = y, lowest = price;
+    if (y == lowestY || price < lowest) bestY = y, lowest = price;
   }
   speaker->position.y = bestY;
 }
