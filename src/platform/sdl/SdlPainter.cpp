@@ -282,23 +282,17 @@ void SdlPainter::EndLayer(float alpha) {
   if (!outside_) return;
   Layer& layer = layers_[layersPainted_ - 1];
   into_ = std::exchange(outside_, nullptr);
-  if (layer.gathered.batches.empty()) return;
+  const SDL_Rect place = PlaceOf(layer.gathered);
+  if (SDL_RectEmpty(&place)) return;
   if (whole_ || layer.gathered.drawn > 0 || !(layer.gathered == layer.held)) {
-    DrawLayer(layer);
+    DrawLayer(layer, &place);
     ++layer.version;
     std::swap(layer.held, layer.gathered);
   }
 
-  float left = screen_.w, top = screen_.h, right = 0, bottom = 0;
-  for (const SDL_Vertex& vertex : layer.held.vertices) {
-    left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
-    top = std::min(top, vertex.position.y), bottom = std::max(bottom, vertex.position.y);
-  }
-  left = std::max(0.f, std::floor(left)), top = std::max(0.f, std::floor(top));
-  right = std::min<float>(screen_.w, std::ceil(right)), bottom = std::min<float>(screen_.h, std::ceil(bottom));
-  if (left >= right || top >= bottom) return;
   const Uint8 cover = Uint8(std::clamp(alpha, 0.f, 1.f) * 255), light = atlas_.IsPremultiplied() ? cover : 255;
   const SDL_Color color{light, light, light, cover};
+  const float left = place.x, top = place.y, right = place.x + place.w, bottom = place.y + place.h;
   const float w = screen_.w, h = screen_.h;
   const SDL_Vertex corners[] = {
       {{left, top}, color, {left / w, top / h}},         {{right, top}, color, {right / w, top / h}},
@@ -307,10 +301,27 @@ void SdlPainter::EndLayer(float alpha) {
   into_->Add({layer.texture.get(), {0, 0, screen_.w, screen_.h}, false, layer.version, 0, 0}, corners);
 }
 
-// Onto a clear picture, from where an earlier drawing of it left off.
-void SdlPainter::DrawLayer(Layer& layer) {
+// The pixels that the batches may touch, on the screen.
+SDL_Rect SdlPainter::PlaceOf(const Batches& batches) const {
+  float left = screen_.w, top = screen_.h, right = 0, bottom = 0;
+  for (const SDL_Vertex& vertex : batches.vertices) {
+    left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y), bottom = std::max(bottom, vertex.position.y);
+  }
+  const int x = std::max(0, int(std::floor(left))), y = std::max(0, int(std::floor(top)));
+  return {x, y, std::min(screen_.w, int(std::ceil(right))) - x, std::min(screen_.h, int(std::ceil(bottom))) - y};
+}
+
+// From where an earlier drawing of it left off; from the start onto a clear `place`, or a clear picture without one.
+void SdlPainter::DrawLayer(Layer& layer, const SDL_Rect* place) {
   SDL_SetRenderTarget(renderer_, layer.texture.get());
-  Draw(layer.gathered, {0, 0, 0, 0});
+  if (layer.gathered.drawn == 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    place ? SDL_RenderFillRect(renderer_, place) : SDL_RenderClear(renderer_);
+  }
+  Draw(layer.gathered, false);
   SDL_SetRenderTarget(renderer_, nullptr);
 }
 
@@ -350,7 +361,7 @@ void SdlPainter::AddWhole(Batches& into, const Kept& kept) const {
 // is then drawn whole, and what lies beneath a backdrop is drawn afresh.
 void SdlPainter::DrawSoFar() {
   whole_ = true;
-  if (outside_) DrawLayer(layers_[layersPainted_ - 1]);
+  if (outside_) DrawLayer(layers_[layersPainted_ - 1], nullptr);
   if ((outside_ ? outside_ : into_) == &beneath_) {
     Draw(beneath_);
   } else {
@@ -359,12 +370,12 @@ void SdlPainter::DrawSoFar() {
 }
 
 // From where the last drawing of these left off; from the start, on a cleared screen.
-void SdlPainter::Draw(Batches& batches, SDL_Color background) {
+void SdlPainter::Draw(Batches& batches, bool clear) {
   // By a kept picture; a layer's is see-through.
   const bool covered = !batches.batches.empty() && batches.batches[0].version != 0 && batches.batches[0].solid;
-  if (batches.drawn == 0 && !covered) {
+  if (clear && batches.drawn == 0 && !covered) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_SetRenderDrawColor(renderer_, 0x2e, 0x14, 0x33, 255);
     SDL_RenderClear(renderer_);
   }
   const double screenPixels = std::max(1, screen_.w * screen_.h);

@@ -87,7 +87,7 @@ class SdlPainter : public Painter {
   static void Append(Batches& into, const Batches& from);
   Batches& Arrange();
   void DrawSoFar();
-  void Draw(Batches& batches, SDL_Color background = {0x2e, 0x14, 0x33, 255});
+  void Draw(Batches& batches, bool clear = true);  // On a cleared screen when from the start.
 
   SDL_Renderer* renderer_;
   Atlas atlas_;
@@ -128,7 +128,8 @@ class SdlPainter : public Painter {
     uint64_t version = 0;
     Batches gathered, held;  // This frame's, and what the texture holds.
   };
-  void DrawLayer(Layer& layer);
+  SDL_Rect PlaceOf(const Batches& batches) const;
+  void DrawLayer(Layer& layer, const SDL_Rect* place);
   std::vector<Layer> layers_;   // The frame's, in the order in which they are painted.
   size_t layersPainted_ = 0;    // In this frame.
   Batches* outside_ = nullptr;  // Where the layer being gathered goes; none while no layer is.
