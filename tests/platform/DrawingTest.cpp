@@ -125,24 +125,15 @@ TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
   EXPECT_LE(drawn, 10);
 }
 
-// A hero never owned is one black shape at three quarters, over white: where her parts overlap she is no darker.
+// A hero never owned is one black shape at three quarters, over white: where her parts overlap she is no darker. So
+// she is in the first frame, drawn whole, and in a later one, in which only she has moved.
 TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
-  for (const int hero : {3, 17, 38}) {
-    SCOPED_TRACE(hero);
-    Scene scene({800, 1423});
-    scene.canvas().Add<Shade>(Color::Hex(0xffffff));
-    Figure& figure = HeroRig(scene.canvas(), {0, -300}, 2);
-    figure.SetRig("heroes/" + std::to_string(hero));
-    figure.tint = Color::Hex(0x000000, 0.75f);
-    scene.Begin();
-    EXPECT_TRUE(display.Draw(scene).drawn);
-    EXPECT_FALSE(display.Draw(scene).drawn);  // Its picture is kept, and the frame is the one on screen.
-
-    const std::filesystem::path file = game.options.data / "shape.png";
+  const std::filesystem::path file = game.options.data / "shape.png";
+  const uint8_t kOnce = 255 - 191;  // White under one cover of black at 191 of 255.
+  const auto expectOneShape = [&] {
     ASSERT_TRUE(display.SavePicture(file));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
     ASSERT_TRUE(picture && picture->format->BytesPerPixel == 3);
-    const uint8_t kOnce = 255 - 191;  // White under one cover of black at 191 of 255.
     int darkest = 255, once = 0;
     for (int y = 0; y < picture->h; ++y) {
       const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
@@ -153,7 +144,23 @@ TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
     }
     EXPECT_GE(darkest, kOnce - 2);
     EXPECT_GT(once, 3 * 20000);  // Her body, in the three colours.
+  };
+  for (const int hero : {3, 17, 38}) {
+    SCOPED_TRACE(hero);
+    Scene scene({800, 1423});
+    scene.canvas().Add<Shade>(Color::Hex(0xffffff));
+    Figure& figure = HeroRig(scene.canvas(), {0, -300}, 2);
+    figure.SetRig("heroes/" + std::to_string(hero));
+    figure.tint = Color::Hex(0x000000, 0.75f);
+    scene.Begin();
+    display.DrawWhole();
+    EXPECT_TRUE(display.Draw(scene).drawn);
+    expectOneShape();
+    EXPECT_FALSE(display.Draw(scene).drawn);  // Her picture is kept, and the frame is the one on screen.
 
+    figure.node().position.x += 150;
+    EXPECT_TRUE(display.Draw(scene).drawn);
+    expectOneShape();
     figure.tint = Color::Hex(0x000000, 0.5f);
     EXPECT_TRUE(display.Draw(scene).drawn);
   }
