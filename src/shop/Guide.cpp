@@ -180,7 +180,7 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
     return 1e4f * (outside + hidden) + Covered(box, sights);
   };
 
-  // The hand points up from below, or else in from a side.
+  // The hand points up from below, or else in from a side. It keeps its side while that stays about as good.
   pointer->SetActive(target && withHand);
   std::vector<Rect> keepClear{hole};
   if (target && withHand) {
@@ -190,29 +190,36 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
     const Vec2 middle = hole.Centre();
     const Aim aims[] = {
         {{middle.x, hole.min.y - off}, 180}, {{hole.max.x + off, middle.y}, -90}, {{hole.min.x - off, middle.y}, 90}};
-    const Aim* best = nullptr;
-    float lowest = 0;
-    for (const Aim& aim : aims) {
-      const float price = cost(HandBox(aim), {hole});
-      if (!best || price < lowest) best = &aim, lowest = price;
+    size_t best = 0;
+    float prices[std::size(aims)], lowest = 0;
+    for (size_t aim = 0; aim < std::size(aims); ++aim) {
+      prices[aim] = cost(HandBox(aims[aim]), {hole});
+      if (aim == 0 || prices[aim] < lowest) best = aim, lowest = prices[aim];
     }
-    pointer->position = best->tip;
-    pointer->rotation = best->degrees;
-    keepClear.push_back(HandBox(*best));
+    if (aim_ < std::size(aims) && prices[aim_] <= lowest + kSteadiness) best = aim_;
+    aim_ = best;
+    pointer->position = aims[best].tip;
+    pointer->rotation = aims[best].degrees;
+    keepClear.push_back(HandBox(aims[best]));
   }
 
   // He stands at the bottom, unless he would be in the way there; then where he is least in the way, and he would
   // rather hide a button's caption or two than climb far.
   constexpr float kClimbing = 20;  // As many units of text hidden as a unit risen.
   const float half = speaker->size.y / 2, lowestY = all.min.y + half + 10;
+  const auto price = [&](float y) {
+    float price = kClimbing * (y - lowestY);
+    for (const Rect& part : SpeakerParts()) price += cost(Offset(part, {0, y}), keepClear);
+    return price;
+  };
   float bestY = lowestY, lowest = 0;
   for (float y = lowestY; y <= all.max.y - half + 0.5f; y += 30) {
-    float price = kClimbing * (y - lowestY);
-    for (const Rect& part : SpeakerParts())
-      price += cost(Offset(part, {0, y}), target ? keepClear : std::vector<Rect>{});
-    if (y == lowestY || price < lowest) bestY = y, lowest = price;
+    const float at = price(y);
+    if (y == lowestY || at < lowest) bestY = y, lowest = at;
   }
-  speaker->position.y = bestY;
+  // What moves about him does not make him hop to and fro.
+  const float now = speaker->position.y;
+  if (now < lowestY || now > all.max.y - half + 0.5f || price(now) > lowest + kSteadiness) speaker->position.y = bestY;
 }
 
 // Where the hand can reach as it bobs, with its tip at the aim.

@@ -65,10 +65,13 @@ class Guide : public Component {
     float degrees;
   };
   static constexpr float kBob = 25;  // How far the hand bobs away from its tip.
+  // How much better, in units of text hidden, a new place for the hand or the foreman must be to be taken.
+  static constexpr float kSteadiness = 2000;
   Rect HandBox(const Aim& aim) const;
   std::vector<Rect> SpeakerParts() const;
 
   std::deque<Lesson> lessons_;
   const Lesson::Step* step_ = nullptr;
   std::string said_;
+  size_t aim_ = 0;  // The hand's side.
 };

@@ -248,21 +248,23 @@ std::vector<Rect> InksOf(Node& screen, std::string_view label) {
 }
 
 // What the guide hides of a step: its hand, his bubble and himself must leave in sight what he points at, and what he
-// speaks of. A step is its screen and the one button that it lets be pressed.
+// speaks of, and stand still while things move about them. A step is its screen and the one button that it lets be
+// pressed, or none while there is only something to watch.
 class Sightlines {
  public:
-  void Check(Game& game) {
+  // Returns the step's button, if it has one.
+  std::string Check(Game& game) {
     const std::vector<Player::SeenButton> buttons = game->Buttons();
     const std::vector<std::string> screens = game->Screens();
-    if (buttons.size() != 1 || screens.back() != "Tutorial") return;
+    if (buttons.size() > 1 || screens.back() != "Tutorial") return "";
     Node& screen = ScreenNamed(screens.end()[-2]);
-    const std::string step = screen.name + " " + buttons[0].name;
+    const std::string button = buttons.empty() ? "" : buttons[0].name, step = screen.name + " " + button;
     SCOPED_TRACE(step);
     Guide& guide = *The<Guide>();
     std::vector<std::pair<std::string, Rect>> kept;
     if (guide.highlight->IsShown()) kept.emplace_back("the target", guide.highlight->CanvasBox().Grown(-15));
     screen.Visit([&](Node& node) {
-      if (node.name == buttons[0].name && node.IsShown() && node.Find<Button>() && buttons[0].name != "Next") {
+      if (node.name == button && node.IsShown() && node.Find<Button>() && button != "Next") {
         kept.emplace_back("the button", node.CanvasBox());
       }
     });
@@ -274,7 +276,20 @@ class Sightlines {
         for (const Rect& ink : inks) kept.emplace_back(label, ink);
       }
     }
+    // While the step and its target stay, the hand and the foreman stay.
+    const auto place = [&guide] {
+      return std::tuple{guide.tutorial_text->text(), guide.highlight->CanvasBox(), guide.pointer->position,
+                        guide.speaker->position};
+    };
+    const auto first = place();
     for (int look = 0; look < 3; ++look) {  // The hand bobs.
+      const auto now = place();
+      if (std::get<0>(now) == std::get<0>(first) && std::get<1>(now) == std::get<1>(first)) {
+        EXPECT_EQ(std::get<2>(now), std::get<2>(first)) << "the hand moves";
+        if (std::get<2>(now) == std::get<2>(first)) {
+          EXPECT_EQ(std::get<3>(now), std::get<3>(first)) << "he moves";
+        }
+      }
       std::vector<std::pair<const char*, Rect>> guides;
       if (guide.pointer->IsShown()) guides.emplace_back("hand", guide.pointer->Child(0).Child(0).CanvasBox());
       if (guide.speaker->IsShown()) {
@@ -286,6 +301,7 @@ class Sightlines {
       }
       game->Wait(0.15);
     }
+    return button;
   }
 
   // Every step of the table was met.
@@ -315,9 +331,8 @@ TEST(Guide, CoversNeitherWhatItPointsAtNorWhatItSpeaksOfInAnyStep) {
   const auto follow = [&](Game& game) {
     for (int turn = 0; turn < 400 && game.IsOpen("Tutorial"); ++turn) {
       game->Wait(0.3);
-      sightlines.Check(game);
-      const std::vector<Player::SeenButton> buttons = game->Buttons();
-      if (game.IsOpen("Tutorial") && buttons.size() == 1) game->Tap(buttons[0].name);
+      const std::string button = sightlines.Check(game);
+      if (!button.empty() && game->CanTap(button)) game->Tap(button);
     }
   };
   {
