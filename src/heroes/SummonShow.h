@@ -21,6 +21,7 @@ class SummonShow : public Component {
   REF(Node, buttons);
   REF(Node, LockedScreen);
   REF(Node, HeroDisplay);
+  REF(Node, welcome);  // The button that closes the reveal of one.
   REF(HeroPortrait, portrait);
   REF(Particles, buyHeroEffect2);
   REF(Node, HeroX9Display);

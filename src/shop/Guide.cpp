@@ -1,7 +1,9 @@
 #include "shop/Guide.h"
 
 #include "platform/engine/Scene.h"
+#include "platform/figures/Figure.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -32,6 +34,45 @@ bool HasOwnButton(const Lesson::Step& step) { return step.button == "Next" || st
 void Place(Node& node, const Rect& box) {
   node.position = box.Centre();
   node.size = box.Size();
+}
+
+float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.Size().x * box.Size().y; }
+
+Rect Offset(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+struct Sight {
+  Rect box;
+  float weight;
+};
+
+// What a player reads and looks at on the screen: each text, round its letters, and each figure. A caption of a button
+// that is not to be pressed now says less than the rest, and a heading, in large letters, much more.
+std::vector<Sight> SightsOf(Node& screen) {
+  constexpr float kCaption = 1, kSaying = 4, kHeading = 400, kHeadingSize = 40;
+  std::vector<Sight> sights;
+  screen.Visit([&](Node& node) {
+    // A curtain hides what lies beneath it.
+    if (const Shade* shade = node.Find<Shade>();
+        shade && node.IsShown() && node.Find<Blocker>() && shade->color.a > 128) {
+      const Rect curtain = node.CanvasBox();
+      std::erase_if(sights, [&](const Sight& sight) { return curtain.Within(sight.box) == sight.box; });
+    }
+    if (const Text* text = node.Find<Text>(); text && text->IsLive()) {
+      const Node* button = &node;
+      while (button && !button->Find<Button>()) button = button->ParentOrNull();
+      sights.push_back({text->InkBox(), button ? kCaption : text->LetterSize() >= kHeadingSize ? kHeading : kSaying});
+    }
+    if (const Figure* figure = node.Find<Figure>(); figure && figure->IsLive()) {
+      sights.push_back({figure->CanvasBox(), kSaying});
+    }
+  });
+  return sights;
+}
+
+float Covered(const Rect& box, const std::vector<Sight>& sights) {
+  float area = 0;
+  for (const Sight& sight : sights) area += sight.weight * Area(box.Within(sight.box));
+  return area;
 }
 
 }  // namespace
@@ -130,12 +171,73 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
   for (size_t side = 0; side < shades.size(); ++side) Place(shades[side]->SetActive(dimTheRest), around[side]);
   Place(highlight->SetActive(target && dimTheRest), hole.Grown(12));
 
-  const bool fromBelow = hole.max.y > all.max.y - 140;
-  pointer->SetActive(target && withHand).rotation = fromBelow ? 180 : 0;
-  pointer->position = {hole.Centre().x, fromBelow ? hole.min.y + 10 : hole.max.y - 10};
+  // Neither the hand nor the foreman covers what is pointed at, and as little as they can of the texts and figures.
+  const std::vector<Sight> sights = SightsOf(TopScreen());
+  const auto cost = [&](const Rect& box, const std::vector<Rect>& keepClear) {
+    const float outside = Area(box) - Area(box.Within(all));
+    float hidden = 0;
+    for (const Rect& clear : keepClear) hidden += Area(box.Within(clear));
+    return 1e4f * (outside + hidden) + Covered(box, sights);
+  };
 
-  // He stands at the bottom, unless that is where he points.
-  const float half = speaker->size.y / 2;
-  const bool isInTheWay = target && hole.min.y < all.min.y + 2 * half + 20;
-  speaker->position.y = isInTheWay ? all.max.y - half : all.min.y + half + 10;
+  // The hand points up from below, or else in from a side. It keeps its side while that stays about as good.
+  pointer->SetActive(target && withHand);
+  std::vector<Rect> keepClear{hole};
+  if (target && withHand) {
+    // The picture reaches a little past the fingertip, which stands off the edge by as much.
+    const Node& hand = pointer->Child(0).Child(0);
+    const float off = std::max(0.f, hand.size.y / 2 - hand.position.y) + 2;
+    const Vec2 middle = hole.Centre();
+    const Aim aims[] = {
+        {{middle.x, hole.min.y - off}, 180}, {{hole.max.x + off, middle.y}, -90}, {{hole.min.x - off, middle.y}, 90}};
+    size_t best = 0;
+    float prices[std::size(aims)], lowest = 0;
+    for (size_t aim = 0; aim < std::size(aims); ++aim) {
+      prices[aim] = cost(HandBox(aims[aim]), {hole});
+      if (aim == 0 || prices[aim] < lowest) best = aim, lowest = prices[aim];
+    }
+    if (aim_ < std::size(aims) && prices[aim_] <= lowest + kSteadiness) best = aim_;
+    aim_ = best;
+    pointer->position = aims[best].tip;
+    pointer->rotation = aims[best].degrees;
+    keepClear.push_back(HandBox(aims[best]));
+  }
+
+  // He stands at the bottom, unless he would be in the way there; then where he is least in the way, and he would
+  // rather hide a button's caption or two than climb far.
+  constexpr float kClimbing = 20;  // As many units of text hidden as a unit risen.
+  const float half = speaker->size.y / 2, lowestY = all.min.y + half + 10;
+  const auto price = [&](float y) {
+    float price = kClimbing * (y - lowestY);
+    for (const Rect& part : SpeakerParts()) price += cost(Offset(part, {0, y}), keepClear);
+    return price;
+  };
+  float bestY = lowestY, lowest = 0;
+  for (float y = lowestY; y <= all.max.y - half + 0.5f; y += 30) {
+    const float at = price(y);
+    if (y == lowestY || at < lowest) bestY = y, lowest = at;
+  }
+  // What moves about him does not make him hop to and fro.
+  const float now = speaker->position.y;
+  if (now < lowestY || now > all.max.y - half + 0.5f || price(now) > lowest + kSteadiness) speaker->position.y = bestY;
+}
+
+// Where the hand can reach as it bobs, with its tip at the aim.
+Rect Guide::HandBox(const Aim& aim) const {
+  const Node& hand = pointer->Child(0).Child(0);
+  const Transform turned = Transform::Of(aim.tip, {1, 1}, aim.degrees);
+  const Rect still = turned.Bounds(Rect::Around(hand.position, hand.size));
+  const Vec2 away = turned.Turn({0, kBob});
+  const Rect bobbed = Offset(still, away);
+  return {{std::min(still.min.x, bobbed.min.x), std::min(still.min.y, bobbed.min.y)},
+          {std::max(still.max.x, bobbed.max.x), std::max(still.max.y, bobbed.max.y)}};
+}
+
+// The foreman and his bubble, round the speaker's middle.
+std::vector<Rect> Guide::SpeakerParts() const {
+  const Rect bubble = Rect::Around(speaker->Child(0).position, speaker->Child(0).size);
+  const Rect foreman = speaker->Child("foreman").Get<Figure>().CanvasBox();
+  std::vector<Rect> parts{bubble, Offset(foreman, Vec2{} - speaker->ToCanvas().origin)};
+  if (next->node().IsShown()) parts.push_back(Rect::Around(next->node().position, next->node().size));
+  return parts;
 }

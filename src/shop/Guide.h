@@ -60,8 +60,18 @@ class Guide : public Component {
   void Show(const Lesson::Step& step);
   void Say(const std::string& words);
   void PointAt(Node* target, bool dimTheRest, bool withHand);
+  struct Aim {
+    Vec2 tip;
+    float degrees;
+  };
+  static constexpr float kBob = 25;  // How far the hand bobs away from its tip.
+  // How much better, in units of text hidden, a new place for the hand or the foreman must be to be taken.
+  static constexpr float kSteadiness = 2000;
+  Rect HandBox(const Aim& aim) const;
+  std::vector<Rect> SpeakerParts() const;
 
   std::deque<Lesson> lessons_;
   const Lesson::Step* step_ = nullptr;
   std::string said_;
+  size_t aim_ = 0;  // The hand's side.
 };

@@ -14,6 +14,7 @@
 #include "platform/storage/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "progression/ItemBonus.h"
 #include "shop/AdPlacements.h"
@@ -290,6 +291,24 @@ TEST(Event, AGatePaysItsRewardsAndTheFifthCaveAsksForARatingOnce) {
     game->Wait(0.1);
     EXPECT_EQ(game.TopScreen(), isAvailable ? "ReviewCard" : "Rating");
   }
+
+  // The card lies over the whole popup: one frame, one title banner.
+  game->Wait(1);
+  std::vector<Rect> card;
+  ScreenNamed("ReviewCard").Visit([&](Node& node) {
+    const Text* text = node.Find<Text>();
+    if (text && text->text() == "Underhoard") card = {node.Parent().CanvasBox(), node.Parent().Parent().CanvasBox()};
+  });
+  ASSERT_EQ(card.size(), 2);
+  int covered = 0;
+  ScreenNamed("Rating").Visit([&](Node& node) {
+    const Text* text = node.Find<Text>();
+    if (!text || !text->IsLive()) return;
+    const Rect ink = text->InkBox();
+    EXPECT_TRUE(ink.Within(card[0]) == ink || ink.Within(card[1]) == ink) << text->text();
+    ++covered;
+  });
+  EXPECT_EQ(covered, 3);  // The title, the words and the button.
 }
 
 TEST(Wheel, PaysTheSectorUnderThePointer) {

@@ -4,9 +4,11 @@
 #include "heroes/HeroFunctions.h"
 #include "heroes/HeroPortrait.h"
 #include "heroes/OpenFarmInventory.h"
+#include "heroes/SummonShow.h"
 #include "heroes/TrainingsManager.h"
 #include "managers/HeroEffectTimer.h"
 #include "platform/figures/Figure.h"
+#include "platform/ui/Text.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
 #include "support/Game.h"
@@ -85,14 +87,31 @@ TEST(Summons, NineAtOnceShowEachHerosKeysAsHerCardTurns) {
       }
       return std::string();
     };
+    // As they rise, the keys leave the names on the cards in sight.
+    const SummonShow& show = *The<SummonShow>();
+    const auto coverNoName = [&show](int card) {
+      if (!show.NewCastleKeys->IsShown()) return;
+      for (const SummonShow::Slot& slot : show.slots) {
+        slot.front->Visit([&](Node& node) {
+          const Text* name = node.Find<Text>();
+          if (name && name->IsLive()) {
+            EXPECT_FALSE(show.NewCastleKeys->CanvasBox().Touches(name->InkBox())) << name->text() << ", card " << card;
+          }
+        });
+      }
+    };
     game.Tap({"OpenSummon", row.button});
     game->Wait(1);
     EXPECT_EQ(keys(), "");
     for (int card = 1; card <= 9; ++card) {
       game->Wait(card == 1 ? 0.2 : 1.1);
       EXPECT_EQ(keys(), row.keys) << "card " << card;
+      coverNoName(card);
     }
-    game->Wait(2.1);
+    for (int rise = 0; rise < 7; ++rise) {
+      game->Wait(0.3);
+      coverNoName(9);
+    }
     EXPECT_EQ(keys(), "");
   }
 }

@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "platform/engine/Scene.h"
+#include "platform/figures/Figure.h"
 #include "platform/sdl/Display.h"
+#include "scenes/heroes/HeroWidgets.h"
 #include "scenes/kit/Kit.h"
 #include "support/Game.h"
 
@@ -266,6 +268,47 @@ TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
       // Where the atlas started afresh within the frame, what it drew before lay a little elsewhere in it.
       EXPECT_EQ(difference(2), 0) << "right after " << word;
     }
+  }
+}
+
+// A hero never owned is one black shape at three quarters, over white: where her parts overlap she is no darker. So
+// she is in the first frame, drawn whole, and in a later one, in which only she has moved.
+TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
+  const std::filesystem::path file = game.options.data / "shape.png";
+  const uint8_t kOnce = 255 - 191;  // White under one cover of black at 191 of 255.
+  const auto expectOneShape = [&] {
+    ASSERT_TRUE(display.SavePicture(file));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(picture && picture->format->BytesPerPixel == 3);
+    int darkest = 255, once = 0;
+    for (int y = 0; y < picture->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
+      for (int x = 0; x < picture->w * 3; ++x) {
+        darkest = std::min<int>(darkest, row[x]);
+        once += std::abs(row[x] - kOnce) <= 2;
+      }
+    }
+    EXPECT_GE(darkest, kOnce - 2);
+    EXPECT_GT(once, 3 * 20000);  // Her body, in the three colours.
+  };
+  for (const int hero : {3, 17, 38}) {
+    SCOPED_TRACE(hero);
+    Scene scene({800, 1423});
+    scene.canvas().Add<Shade>(Color::Hex(0xffffff));
+    Figure& figure = HeroRig(scene.canvas(), {0, -300}, 2);
+    figure.SetRig("heroes/" + std::to_string(hero));
+    figure.tint = Color::Hex(0x000000, 0.75f);
+    scene.Begin();
+    display.DrawWhole();
+    EXPECT_TRUE(display.Draw(scene).drawn);
+    expectOneShape();
+    EXPECT_FALSE(display.Draw(scene).drawn);  // Her picture is kept, and the frame is the one on screen.
+
+    figure.node().position.x += 150;
+    EXPECT_TRUE(display.Draw(scene).drawn);
+    expectOneShape();
+    figure.tint = Color::Hex(0x000000, 0.5f);
+    EXPECT_TRUE(display.Draw(scene).drawn);
   }
 }
 

@@ -3,9 +3,14 @@
 #include "heroes/HeroFunctions.h"
 #include "heroes/HeroTrainingTutorial.h"
 #include "platform/engine/Node.h"
+#include "platform/figures/Figure.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 #include "progression/CardManager.h"
 #include "progression/RandomBoostTimer.h"
 #include "progression/ResearchManager.h"
+#include "shop/Guide.h"
 #include "shop/MapTutorial.h"
 #include "state/PlayerStats.h"
 #include "support/Game.h"
@@ -158,16 +163,21 @@ TEST(MapTutorials, OnlyTheCastlesPutsTheHeroInventoryAway) {
   }
 }
 
+// The event's lesson comes with the ninth cave, the others with their panels.
+Save WithFeaturesToLearn() {
+  return Save()
+      .Caves(8)
+      .Set("SuperCash", 500)
+      .Set("IsEventTutorialDone", false)
+      .Set("IsItemsTutorialDone", false)
+      .Set("IsCardTutorialDone", false)
+      .Table("itemArray", "[[1, 10, 1]]")
+      .Table("ItemCardsArray", "[[], [], [0, 0, 1]]");
+}
+
 TEST(FeatureTutorials, EventsItemsAndCardsAreTaughtOnce) {
   Game game;
-  game.Start(Save()
-                 .Caves(8)
-                 .Set("SuperCash", 500)
-                 .Set("IsEventTutorialDone", false)
-                 .Set("IsItemsTutorialDone", false)
-                 .Set("IsCardTutorialDone", false)
-                 .Table("itemArray", "[[1, 10, 1]]")
-                 .Table("ItemCardsArray", "[[], [], [0, 0, 1]]"));
+  game.Start(WithFeaturesToLearn());
   const std::pair<const char*, const char*> lessons[] = {
       {"NewFarmWithSuperCash", "OpenEvent Next "},
       {"OpenItems", "Next Next "},
@@ -248,6 +258,133 @@ TEST(FeatureTutorials, TheCardLessonSkipsTheEquipOnlyForItsOwnCard) {
     EXPECT_TRUE(State::gvIsCardTutorialDone);
     EXPECT_TRUE(RandomBoostTimer::gvIsRandomBoostAvailable);
   }
+}
+
+// Where, on the canvas, the labels of that name stand on a screen.
+std::vector<Rect> InksOf(Node& screen, std::string_view label) {
+  std::vector<Rect> inks;
+  screen.Visit([&](Node& node) {
+    if (const Text* text = node.Find<Text>(); text && text->IsLive() && text->Name() == label) {
+      inks.push_back(text->InkBox());
+    }
+  });
+  return inks;
+}
+
+// What the guide hides of a step: its hand, his bubble and himself must leave in sight what he points at, and what he
+// speaks of, and stand still while things move about them. A step is its screen and the one button that it lets be
+// pressed, or none while there is only something to watch.
+class Sightlines {
+ public:
+  // Returns the step's button, if it has one.
+  std::string Check(Game& game) {
+    const std::vector<Player::SeenButton> buttons = game->Buttons();
+    const std::vector<std::string> screens = game->Screens();
+    if (buttons.size() > 1 || screens.back() != "Tutorial") return "";
+    Node& screen = ScreenNamed(screens.end()[-2]);
+    const std::string button = buttons.empty() ? "" : buttons[0].name, step = screen.name + " " + button;
+    SCOPED_TRACE(step);
+    Guide& guide = *The<Guide>();
+    std::vector<std::pair<std::string, Rect>> kept;
+    if (guide.highlight->IsShown()) kept.emplace_back("the target", guide.highlight->CanvasBox().Grown(-15));
+    screen.Visit([&](Node& node) {
+      if (node.name == button && node.IsShown() && node.Find<Button>() && button != "Next") {
+        kept.emplace_back("the button", node.CanvasBox());
+      }
+    });
+    if (const auto talk = kTalks.find(step); talk != kTalks.end()) {
+      seen_.insert(step);
+      for (const char* label : talk->second) {
+        const std::vector<Rect> inks = InksOf(screen, label);
+        EXPECT_FALSE(inks.empty()) << label;
+        for (const Rect& ink : inks) kept.emplace_back(label, ink);
+      }
+    }
+    // While the step and its target stay, the hand and the foreman stay.
+    const auto place = [&guide] {
+      return std::tuple{guide.tutorial_text->text(), guide.highlight->CanvasBox(), guide.pointer->position,
+                        guide.speaker->position};
+    };
+    const auto first = place();
+    for (int look = 0; look < 3; ++look) {  // The hand bobs.
+      const auto now = place();
+      if (std::get<0>(now) == std::get<0>(first) && std::get<1>(now) == std::get<1>(first)) {
+        EXPECT_EQ(std::get<2>(now), std::get<2>(first)) << "the hand moves";
+        if (std::get<2>(now) == std::get<2>(first)) {
+          EXPECT_EQ(std::get<3>(now), std::get<3>(first)) << "he moves";
+        }
+      }
+      std::vector<std::pair<const char*, Rect>> guides;
+      if (guide.pointer->IsShown()) guides.emplace_back("hand", guide.pointer->Child(0).Child(0).CanvasBox());
+      if (guide.speaker->IsShown()) {
+        guides.emplace_back("bubble", guide.speaker->Child(0).CanvasBox());
+        guides.emplace_back("foreman", guide.speaker->Child("foreman").Get<Figure>().CanvasBox());
+      }
+      for (const auto& [who, box] : guides) {
+        for (const auto& [what, clear] : kept) EXPECT_FALSE(box.Touches(clear)) << "the " << who << " covers " << what;
+      }
+      game->Wait(0.15);
+    }
+    return button;
+  }
+
+  // Every step of the table was met.
+  void Done() {
+    for (const auto& [step, texts] : kTalks) EXPECT_TRUE(seen_.contains(step)) << step;
+  }
+
+ private:
+  // The steps and what they speak of, beside what they point at.
+  inline static const std::map<std::string, std::vector<const char*>> kTalks{
+      {"Main OpenSummon", {"title_supercash_text", "supercash_text", "caveAddHero"}},  // The gem counter, the cave.
+      {"Summon NewLowHero", {"navSummon", "herotickets_text"}},                        // The title, the tickets.
+      {"Summon CloseHeroDisplay", {"buyHeroName_text", "effect_text"}},                // The close-up.
+      {"CaveHeroes SetHeroInFarm", {"title", "caveHeroesClear", "name_text", "lvl_text"}},
+      {"HeroUpgrade UpgradeHeroLvl", {"hero_level", "hero_total_damage", "hero_damage"}},  // The level banner.
+      {"Items Next", {"navItems", "itemsGoldHint"}},                         // The title, the hint to tap.
+      {"Cards ActivateCard:2", {"txtStatusProgressBar", "txtDescription"}},  // The copies bar.
+      {"Event Next", {"actualEventNameTxt", "eventAbout"}},
+      {"Training Next", {"mapBarrack", "trainingAbout"}},
+      {"Library Next", {"mapLibrary"}},
+  };
+  std::set<std::string> seen_;
+};
+
+TEST(Guide, CoversNeitherWhatItPointsAtNorWhatItSpeaksOfInAnyStep) {
+  Sightlines sightlines;
+  const auto follow = [&](Game& game) {
+    for (int turn = 0; turn < 400 && game.IsOpen("Tutorial"); ++turn) {
+      game->Wait(0.3);
+      const std::string button = sightlines.Check(game);
+      if (!button.empty() && game->CanTap(button)) game->Tap(button);
+    }
+  };
+  {
+    Game game;
+    game.Start();
+    follow(game);
+  }
+  {
+    Game game;
+    game.Start(WithFeaturesToLearn());
+    for (const char* trigger : {"NewFarmWithSuperCash", "OpenItems", "OpenCards"}) {
+      game->Tap(trigger);
+      follow(game);
+      game->Tap("Close");
+    }
+  }
+  {
+    Game game;
+    game.Start(WithAllBuildingsDue());
+    The<PlayerStats>()->AddCastleKeys(10);
+    game.Tap({"OpenHeroUpgrade", "UpgradeHeroLvl"});
+    for (int turn = 0; turn < 12; ++turn) {
+      game->Wait(0.1);
+      follow(game);
+      if (game.TopScreen() != "Main") game->Tap("Close");
+    }
+  }
+  sightlines.Done();
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ std::vector<Player::SeenText> Player::Texts() {
   std::vector<SeenText> seen;
   scene().canvas().Visit([&](Node& node) {
     if (const Text* text = node.Find<Text>(); text && text->IsLive()) {
-      seen.push_back({text->Name(), text->text(), text->Overflows()});
+      seen.push_back({text->Name(), text->text(), text->Overflows(), ToPixels().Bounds(text->InkBox())});
     }
   });
   return seen;

@@ -26,6 +26,7 @@ class Player {
   struct SeenText {
     std::string name, text;
     bool overflow;
+    Rect pixels;  // Round its letters.
   };
   struct SentEvent {
     std::string name;

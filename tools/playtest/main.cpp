@@ -25,17 +25,24 @@ std::string Rest(std::istream& words) {
   return rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
 }
 
+void Box(JsonWriter& answer, const Rect& box) {
+  answer.Key("x").Value(std::lround(box.min.x)).Key("y").Value(std::lround(box.min.y));
+  answer.Key("w").Value(std::lround(box.Size().x)).Key("h").Value(std::lround(box.Size().y));
+}
+
 void Look(Player& player, JsonWriter& answer) {
   answer.Key("screens").Value(player.Screens());
   answer.Key("buttons").BeginArray();
   for (const auto& [name, enabled, box] : player.Buttons()) {
     answer.BeginObject().Key("name").Value(name).Key("enabled").Value(enabled);
-    answer.Key("x").Value(std::lround(box.min.x)).Key("y").Value(std::lround(box.min.y));
-    answer.Key("w").Value(std::lround(box.Size().x)).Key("h").Value(std::lround(box.Size().y)).EndObject();
+    Box(answer, box);
+    answer.EndObject();
   }
   answer.EndArray().Key("texts").BeginArray();
-  for (const auto& [name, text, overflow] : player.Texts()) {
-    answer.BeginObject().Key("name").Value(name).Key("text").Value(text).Key("overflow").Value(overflow).EndObject();
+  for (const auto& [name, text, overflow, box] : player.Texts()) {
+    answer.BeginObject().Key("name").Value(name).Key("text").Value(text).Key("overflow").Value(overflow);
+    Box(answer, box);
+    answer.EndObject();
   }
   answer.EndArray();
 }

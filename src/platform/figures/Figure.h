@@ -13,6 +13,7 @@ class Figure : public Animator {
   Color tint;
 
   void SetRig(std::string_view rig);
+  Rect CanvasBox() const;  // Round her parts as the rig stands, unposed; empty while she is not seen.
 
  private:
   void Draw(Painter& painter, const Brush& brush) const override;

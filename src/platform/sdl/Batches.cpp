@@ -67,7 +67,8 @@ void BatchDrawer::Clear(SDL_Rect place) {
 }
 
 void BatchDrawer::Draw(Batches& batches) {
-  const bool covered = !batches.batches.empty() && batches.batches[0].version != 0;  // By a kept picture.
+  // By a kept picture; a layer's is see-through.
+  const bool covered = !batches.batches.empty() && batches.batches[0].version != 0 && batches.batches[0].solid;
   if (batches.drawn == 0 && !covered) Clear(screen_);
   DrawOver(batches);
 }

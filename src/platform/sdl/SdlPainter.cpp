@@ -34,6 +34,7 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
   drawer_.BeginFrame();
   front_.Clear();
   into_ = &front_;
+  layersPainted_ = 0;
 }
 
 SdlPainter::Figures SdlPainter::EndFrame() {
@@ -87,11 +88,94 @@ void SdlPainter::EndBeneath() {
   figures_.remade |= picturesBeneath_.Show(beneath_, backdropFrom_, screensBeneath_, now, front_, drawer_);
 }
 
+bool SdlPainter::BeginLayer() {
+  if (outside_ || layersFailed_) return false;  // One within another is painted as it is.
+  if (layersPainted_ == layers_.size()) layers_.emplace_back();
+  Layer& layer = layers_[layersPainted_];
+  const SDL_Rect screen = drawer_.screen();
+  int width = 0, height = 0;
+  if (layer.texture) SDL_QueryTexture(layer.texture.get(), nullptr, nullptr, &width, &height);
+  if (width != screen.w || height != screen.h) {
+    layer.held.Clear();
+    layer.texture.reset(
+        keeps_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h)
+               : nullptr);
+    if (!layer.texture) {
+      layersFailed_ = true;
+      Log(std::string("See-through figures are drawn part by part: no picture to draw them into. ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeNearest);
+    // It holds what the atlas's pictures left, with their colours weighted by their cover as the atlas's are.
+    SDL_SetTextureBlendMode(layer.texture.get(),
+                            atlas_.IsPremultiplied()
+                                ? SDL_ComposeCustomBlendMode(
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)
+                                : SDL_BLENDMODE_BLEND);
+  }
+  ++layersPainted_;
+  layer.gathered.Clear();
+  outside_ = std::exchange(into_, &layer.gathered);
+  return true;
+}
+
+// The layer is drawn into its picture unless that holds it already, and the picture goes where the layer lies.
+void SdlPainter::EndLayer(float alpha) {
+  if (!outside_) return;
+  Layer& layer = layers_[layersPainted_ - 1];
+  into_ = std::exchange(outside_, nullptr);
+  const SDL_Rect place = PlaceOf(layer.gathered);
+  if (SDL_RectEmpty(&place)) return;
+  if (whole_ || layer.gathered.drawn > 0 || !(layer.gathered == layer.held)) {
+    DrawLayer(layer, &place);
+    ++layer.version;
+    std::swap(layer.held, layer.gathered);
+  }
+
+  const SDL_Rect screen = drawer_.screen();
+  const Uint8 cover = Uint8(std::clamp(alpha, 0.f, 1.f) * 255), light = atlas_.IsPremultiplied() ? cover : 255;
+  const SDL_Color color{light, light, light, cover};
+  const float left = place.x, top = place.y, right = place.x + place.w, bottom = place.y + place.h;
+  const float w = screen.w, h = screen.h;
+  const SDL_Vertex corners[] = {
+      {{left, top}, color, {left / w, top / h}},         {{right, top}, color, {right / w, top / h}},
+      {{right, bottom}, color, {right / w, bottom / h}}, {{left, top}, color, {left / w, top / h}},
+      {{right, bottom}, color, {right / w, bottom / h}}, {{left, bottom}, color, {left / w, bottom / h}}};
+  into_->Add({layer.texture.get(), {0, 0, screen.w, screen.h}, false, layer.version, 0, 0}, corners);
+}
+
+// The pixels that the batches may touch, on the screen.
+SDL_Rect SdlPainter::PlaceOf(const Batches& batches) const {
+  const SDL_Rect screen = drawer_.screen();
+  float left = screen.w, top = screen.h, right = 0, bottom = 0;
+  for (const SDL_Vertex& vertex : batches.vertices) {
+    left = std::min(left, vertex.position.x), right = std::max(right, vertex.position.x);
+    top = std::min(top, vertex.position.y), bottom = std::max(bottom, vertex.position.y);
+  }
+  const int x = std::max(0, int(std::floor(left))), y = std::max(0, int(std::floor(top)));
+  return {x, y, std::min(screen.w, int(std::ceil(right))) - x, std::min(screen.h, int(std::ceil(bottom))) - y};
+}
+
+// From where an earlier drawing of it left off; from the start onto a clear `place`, or a clear picture without one.
+void SdlPainter::DrawLayer(Layer& layer, const SDL_Rect* place) {
+  SDL_SetRenderTarget(renderer_, layer.texture.get());
+  if (layer.gathered.drawn == 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    place ? SDL_RenderFillRect(renderer_, place) : SDL_RenderClear(renderer_);
+  }
+  drawer_.DrawOver(layer.gathered);
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
 // The atlas is about to put other pictures where some of the gathered ones lie, so these are drawn now. The frame
 // is then drawn whole, and what lies beneath a backdrop is drawn afresh.
 void SdlPainter::DrawSoFar() {
   whole_ = true;
-  drawer_.Draw(into_ == &beneath_ ? beneath_ : front_);
+  if (outside_) DrawLayer(layers_[layersPainted_ - 1], nullptr);
+  drawer_.Draw((outside_ ? outside_ : into_) == &beneath_ ? beneath_ : front_);
 }
 
 float SdlPainter::PixelsPerUnit(const Brush& brush) const {

@@ -38,14 +38,26 @@ class SdlPainter : public Painter {
   void BeginBeneath(uint64_t screens) override;
   void BeginBackdrop() override;
   void EndBeneath() override;
+  bool BeginLayer() override;
+  void EndLayer(float alpha) override;
 
  private:
+  // A picture of the screen's size that a layer is drawn into. It is drawn again only when what it holds changes,
+  // and then takes a new version, so that the frame that paints it is not taken for the one on screen.
+  struct Layer {
+    TexturePointer texture;
+    uint64_t version = 0;
+    Batches gathered, held;  // This frame's, and what the texture holds.
+  };
+
   float PixelsPerUnit(const Brush& brush) const;
   const Atlas::Entry& EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim);
   void AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout);
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
                Color tint);
   void DrawSoFar();
+  SDL_Rect PlaceOf(const Batches& batches) const;
+  void DrawLayer(Layer& layer, const SDL_Rect* place);
 
   SDL_Renderer* renderer_;
   BatchDrawer drawer_;
@@ -65,4 +77,9 @@ class SdlPainter : public Painter {
 
   StillPicture still_;
   PicturesBeneath picturesBeneath_;
+
+  std::vector<Layer> layers_;   // The frame's, in the order in which they are painted.
+  size_t layersPainted_ = 0;    // In this frame.
+  Batches* outside_ = nullptr;  // Where the layer being gathered goes; none while no layer is.
+  bool layersFailed_ = false;   // The renderer cannot draw into a picture.
 };

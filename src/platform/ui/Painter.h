@@ -23,4 +23,9 @@ class Painter {
   virtual void BeginBeneath(uint64_t /*screens*/) {}
   virtual void BeginBackdrop() {}
   virtual void EndBeneath() {}
+
+  // What is painted from BeginLayer to EndLayer is drawn opaque into a picture of its own, which is then painted at
+  // `alpha`: overlapping parts show as one. False if the painter cannot, and what follows is to be painted as it is.
+  virtual bool BeginLayer() { return false; }
+  virtual void EndLayer(float /*alpha*/) {}
 };

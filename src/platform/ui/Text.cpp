@@ -142,6 +142,19 @@ std::optional<std::string> Text::LinkAt(Vec2 canvasPoint) const {
   return {};
 }
 
+Rect Text::InkBox() const {
+  const Layout& layout = Laid();
+  std::optional<Rect> ink;
+  for (const Letter& letter : layout.letters) {
+    if (letter.code <= ' ') continue;
+    const Rect cell{letter.pen - Vec2{0, 0.25f} * layout.size, letter.pen + Vec2{letter.advance, 0.92f} * layout.size};
+    ink = ink ? Rect{{std::min(ink->min.x, cell.min.x), std::min(ink->min.y, cell.min.y)},
+                     {std::max(ink->max.x, cell.max.x), std::max(ink->max.y, cell.max.y)}}
+              : cell;
+  }
+  return ink ? node().ToCanvas().Bounds(*ink) : Rect{};
+}
+
 void Text::Draw(Painter& painter, const Brush& brush) const {
   const Layout& layout = Laid();
   const auto paint = [&](float drop, float outline) {

@@ -48,6 +48,8 @@ class Text : public Component {
 
   bool Overflows() const { return Laid().overflows; }
   std::optional<std::string> LinkAt(Vec2 canvasPoint) const;
+  Rect InkBox() const;                              // Round its letters, on the canvas; empty without any.
+  float LetterSize() const { return Laid().size; }  // As laid out, shrunk if need be.
 
   void NameAfter(const char* field);
   std::string Name() const;

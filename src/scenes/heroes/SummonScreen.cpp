@@ -91,8 +91,9 @@ void BuildReveal(Node& screen, SummonShow& show) {
   show.buyHeroEffect2 = stage.AddChild("sparkles", {0, 140}).Add<Particles>("kit/sparkle", kSparkles);
   Touchable(stage, "OpenNewHeroCloseUp", {0, 150}, {380, 440},
             [&show] { The<HeroAlbum>()->OpenNewHeroCloseUp(show.heroID); });
-  TextButton(stage, "CloseHeroDisplay", Key("summonWelcome"), {0, -450}, {400, 108}, Green,
-             [&show] { show.CloseHeroDisplay(); });
+  show.welcome = TextButton(stage, "CloseHeroDisplay", Key("summonWelcome"), {0, -450}, {400, 108}, Green, [&show] {
+                   show.CloseHeroDisplay();
+                 }).button.node();
 }
 
 void BuildNine(Node& screen, SummonShow& show) {
@@ -150,9 +151,11 @@ void BuildSummon(Scene& scene) {
   const AmountPill keys = Pill(screen, "icons/key", {}, {170, 64});
   show.newcastlekeys_text = keys.amount;
   show.NewCastleKeys = keys.node.Hide();
+  // They rise beside the button that welcomes the heroes, which stands lower under nine cards than under one.
   keys.node.Add<Motion>(
-      [](Node& node, float seconds) {
-        node.position = {290, -470 + 30 * seconds};
+      [&show](Node& node, float seconds) {
+        const Node& welcome = show.HeroX9Display->IsActive() ? show.ShowX9Heroes->node() : *show.welcome;
+        node.position = {290, welcome.position.y - 20 + 30 * seconds};
         node.alpha = std::min(1.f, 3 * (2 - seconds));
       },
       2);

@@ -7,13 +7,16 @@ namespace {
 
 using namespace kit;
 
+// The review card lies exactly over the rating popup, so that one frame and one title banner are seen.
+constexpr float kHeight = 660;
+
 // The card of our own review prompt. A star that is tapped lights up with those before it.
 Node& BuildReviewCard(Scene& scene) {
-  const Window window = Popup(scene, "ReviewCard", "Underhoard", 440, "kit/popup-dark");
-  Text& words = Label(window.panel, Key("ratingChoose"), {0, 104}, {600, 60}, Bold(32));
-  Node& stars = window.panel.AddChild("stars", {0, 8});
+  const Window window = Popup(scene, "ReviewCard", "Underhoard", kHeight, "kit/popup-dark");
+  Text& words = Label(window.panel, Key("ratingChoose"), {0, 150}, {600, 60}, Bold(32));
+  Node& stars = window.panel.AddChild("stars", {0, 20});
   for (int count = 1; count <= 5; ++count) {
-    Touchable(stars, "RateStars:" + std::to_string(count), {116.f * (count - 3), 0}, {104, 104},
+    Touchable(stars, "RateStars:" + std::to_string(count), {128.f * (count - 3), 0}, {116, 116},
               [&, count] {
                 for (Node& star : stars.Children()) {
                   star.Get<Image>().SetPicture(star.Index() < count ? "icons/star" : "icons/star-empty");
@@ -23,7 +26,7 @@ Node& BuildReviewCard(Scene& scene) {
         .node()
         .Add<Image>("icons/star-empty");
   }
-  TextButton(window.panel, "Close", Key("ratingDone"), {0, -122}, {320, 96}, Green,
+  TextButton(window.panel, "Close", Key("ratingDone"), {0, -190}, {320, 96}, Green,
              [&screen = window.screen] { screen.Hide(); });
   return window.screen;
 }
@@ -32,7 +35,7 @@ Node& BuildReviewCard(Scene& scene) {
 
 void BuildRating(Scene& scene) {
   EventTimer& timer = *The<EventTimer>();
-  const Window window = Popup(scene, "Rating", Key("ratingTitle"), 660);
+  const Window window = Popup(scene, "Rating", Key("ratingTitle"), kHeight);
   timer.GameRatingObj = window.screen;
   Node& sky = Art(window.panel, "kit/banner-sky", {0, 136}).node();
   Art(sky, "heroes/32", {-196, 2}, {214, 210});
