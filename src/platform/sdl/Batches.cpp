@@ -45,6 +45,16 @@ Batches Batches::Before(size_t batch) const {
   return before;
 }
 
+bool Batches::IsAlike(const Batches& other) const {
+  if (batches.size() != other.batches.size() || vertices.size() != other.vertices.size()) return false;
+  for (size_t batch = 0; batch < batches.size(); ++batch) {
+    Batch one = batches[batch];
+    one.version = other.batches[batch].version;
+    if (!(one == other.batches[batch])) return false;
+  }
+  return std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+}
+
 bool Batches::operator==(const Batches& other) const {
   return batches == other.batches && vertices.size() == other.vertices.size() &&
          std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;

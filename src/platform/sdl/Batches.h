@@ -30,6 +30,7 @@ struct Batches {
   Batches From(size_t batch) const;
   Batches Before(size_t batch) const;
   bool operator==(const Batches& other) const;
+  bool IsAlike(const Batches& other) const;  // Equal but for the versions of kept pictures.
 
   // Calls `each` with every quad, its batch and its six vertices, in order.
   template <class Each>

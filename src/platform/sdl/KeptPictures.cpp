@@ -257,10 +257,11 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
   }
   Arranged arranged{&arranged_};
   if (!picture_.Shows(still_, generation)) {
-    // Things that move about it change what could go into it: it is remade once that has stood a few frames.
+    // Things that move about it change what could go into it: it is remade once that has stood a few frames. A kept
+    // picture in it that was made again, which happens about once a second under a popup, is taken in at once.
     if (!(still_ == candidate_)) {
       candidate_ = still_;
-      candidateRuns_ = 0;
+      candidateRuns_ = picture_.ShowsAlike(still_, generation) ? kSteadyFrames : 0;
     }
     if (++candidateRuns_ < kSteadyFrames || !picture_.Make(drawer, still_, generation)) return {&frame};
     arranged.remade = true;

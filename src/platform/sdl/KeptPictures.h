@@ -23,6 +23,10 @@ class KeptPicture {
 
   bool IsMade(uint64_t generation) const { return made_ && generation_ == generation; }
   bool Shows(const Batches& content, uint64_t generation) const { return IsMade(generation) && content_ == content; }
+  // The same, but for the versions of the kept pictures in it.
+  bool ShowsAlike(const Batches& content, uint64_t generation) const {
+    return IsMade(generation) && content_.IsAlike(content);
+  }
   // Drawn whole, pixel for pixel; `Batch::version` tells one making of it from another.
   void AddTo(Batches& into, const BatchDrawer& drawer) const { drawer.AddWhole(into, target_.get(), version_); }
 
