@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/sdl/Atlas.h"
+#include "platform/sdl/PictureReader.h"
 #include "platform/ui/Painter.h"
 
 // Draws with an SDL renderer. A frame is gathered in batches that break only where the texture, the clip or the
@@ -38,6 +39,9 @@ class SdlPainter : public Painter {
 
   // `frame` counts the frames of play. A `whole` frame is drawn even if it is on screen, and all of it afresh.
   void BeginFrame(const Transform& canvasToPixels, int64_t frame, bool whole);
+  // Before the frame is painted: `walk` paints it into a painter that only notes the pictures that are not at hand
+  // yet, and these are read all at once.
+  void Prepare(const std::function<void(Painter&)>& walk);
   Figures EndFrame();
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
@@ -76,7 +80,16 @@ class SdlPainter : public Painter {
     bool Take(SDL_Renderer* renderer, SDL_Rect screen, std::vector<uint32_t>& pixels);
   };
 
+  class Foresight;
+  struct Look {
+    uint64_t key;
+    PictureReader::Wanted wanted;
+  };
+
   float PixelsPerUnit(const Brush& brush) const;
+  Look LookOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) const;
+  static Look LookOf(const PictureReader::Wanted& wanted);
+  const Atlas::Entry& Added(const Look& look, Atlas::Framed framed);
   const Atlas::Entry& EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim);
   void AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout);
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
@@ -89,6 +102,7 @@ class SdlPainter : public Painter {
 
   SDL_Renderer* renderer_;
   Atlas atlas_;
+  PictureReader reader_;
   Transform toPixels_;
   SDL_Rect screen_ = {};
   int64_t frame_ = 0;
