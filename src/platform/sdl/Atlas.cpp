@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 4;
+constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 3;
 constexpr int kMostSharedPixels = 300'000;
 constexpr int kAllPages = -1;
 // Frames drawn that a picture with a texture of its own keeps it unused; a slow one, read again only at great cost,

@@ -1,11 +1,12 @@
 #include "platform/sdl/PictureReader.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 namespace {
 
-// Besides the main thread, which does its share; the GL driver's threads stand idle meanwhile.
-constexpr unsigned kMostReaders = 5;
+// The main thread makes textures of what they read meanwhile; the GL driver's threads stand idle.
+constexpr unsigned kMostReaders = 6;
 
 Bitmap FromFile(const Picture& picture) { return ToBitmap(SurfacePointer(IMG_Load(picture.file.c_str()))); }
 
@@ -33,24 +34,35 @@ Bitmap PictureReader::Read(const Wanted& wanted) const {
   return bitmap;
 }
 
-std::vector<Atlas::Framed> PictureReader::ReadAll(const std::vector<Wanted>& wanted) {
-  std::vector<Atlas::Framed> framed(wanted.size());
+void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
+                            const std::function<void(size_t index, Atlas::Framed)>& take) {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::vector<std::pair<size_t, Atlas::Framed>> read;
   std::atomic<size_t> next = 0;
   const auto work = [&] {
     for (size_t i; (i = next++) < wanted.size();) {
-      if (auto ahead = TakeReadAhead(&wanted[i])) {
-        framed[i] = std::move(ahead->second);
-      } else {
-        framed[i] = Atlas::Frame(Read(wanted[i]), wanted[i].trim, premultiplied_);
-      }
+      std::optional<std::pair<const Picture*, Atlas::Framed>> ahead = TakeReadAhead(&wanted[i]);
+      Atlas::Framed framed =
+          ahead ? std::move(ahead->second) : Atlas::Frame(Read(wanted[i]), wanted[i].trim, premultiplied_);
+      const std::lock_guard lock(mutex);
+      read.emplace_back(i, std::move(framed));
+      arrived.notify_one();
     }
   };
-  {
-    std::vector<std::jthread> readers(std::min<size_t>(std::max<size_t>(wanted.size(), 1) - 1, kMostReaders));
-    for (std::jthread& reader : readers) reader = std::jthread(work);
-    work();
+  std::vector<std::jthread> readers(std::min<size_t>(wanted.size(), kMostReaders));
+  for (std::jthread& reader : readers) reader = std::jthread(work);
+  for (size_t taken = 0; taken < wanted.size();) {
+    std::unique_lock lock(mutex);
+    arrived.wait(lock, [&] { return !read.empty(); });
+    std::vector<std::pair<size_t, Atlas::Framed>> batch = std::move(read);
+    read.clear();
+    lock.unlock();
+    for (auto& [index, framed] : batch) take(index, std::move(framed));
+    taken += batch.size();
   }
-  return framed;
+  // The readers' heaps hold what they read until it is handed back, which a frame that read little leaves undone.
+  malloc_trim(0);
 }
 
 std::optional<std::pair<const Picture*, Atlas::Framed>> PictureReader::TakeReadAhead(const Wanted* wanted) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -23,13 +25,14 @@ class PictureReader {
   };
 
   // Pictures of at least this many pixels are read ahead.
-  static constexpr float kSlowPixels = 1'000'000;
+  static constexpr float kSlowPixels = 2'500'000;
 
   PictureReader(const Pictures& pictures, bool premultiplied);
   ~PictureReader();
 
   Bitmap Read(const Wanted& wanted) const;
-  std::vector<Atlas::Framed> ReadAll(const std::vector<Wanted>& wanted);
+  // Hands each to `take` on this thread as soon as it is read, so that few are held at once.
+  void ReadAll(const std::vector<Wanted>& wanted, const std::function<void(size_t index, Atlas::Framed)>& take);
   // One that has been read ahead and not taken yet, if `wanted` is that one, or any with none wanted.
   std::optional<std::pair<const Picture*, Atlas::Framed>> TakeReadAhead(const Wanted* wanted = nullptr);
 

@@ -379,17 +379,10 @@ SdlPainter::Look SdlPainter::LookOf(const PictureReader::Wanted& wanted) {
           wanted};
 }
 
-const Atlas::Entry& SdlPainter::Added(const Look& look, Atlas::Framed framed) {
-  Atlas::Entry& entry = atlas_.Add(look.key, std::move(framed));
-  const Vec2 pixels = look.wanted.picture->pixels;
-  entry.slow = pixels.x * pixels.y >= PictureReader::kSlowPixels;
-  return entry;
-}
-
 const Atlas::Entry& SdlPainter::EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
   const Look look = LookOf(brush, picture, shownSize, trim);
   if (const Atlas::Entry* known = atlas_.Find(look.key)) return *known;
-  return Added(look, Atlas::Frame(reader_.Read(look.wanted), trim, atlas_.IsPremultiplied()));
+  return atlas_.Add(look.key, Atlas::Frame(reader_.Read(look.wanted), trim, atlas_.IsPremultiplied()));
 }
 
 // Paints nothing, and notes what pictures the painter lacks.
@@ -426,13 +419,18 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk) {
   walk(foresight);
   if (foresight.wanted.empty()) {
     // A frame with nothing to read makes a texture of a picture read ahead, whole and in colour, as it is drawn most.
-    if (auto ahead = reader_.TakeReadAhead()) Added(LookOf({ahead->first, 0, false, true}), std::move(ahead->second));
+    // It is kept a long while unused, since reading it again would hold a frame up. One drawn already, such as the
+    // start's own picture, is not.
+    if (auto ahead = reader_.TakeReadAhead()) {
+      const Look look = LookOf({ahead->first, 0, false, true});
+      if (!atlas_.Find(look.key)) atlas_.Add(look.key, std::move(ahead->second)).slow = true;
+    }
     return;
   }
   std::vector<PictureReader::Wanted> wanted;
   for (const Look& look : foresight.wanted) wanted.push_back(look.wanted);
-  std::vector<Atlas::Framed> framed = reader_.ReadAll(wanted);
-  for (size_t i = 0; i < framed.size(); ++i) Added(foresight.wanted[i], std::move(framed[i]));
+  reader_.ReadAll(
+      wanted, [&](size_t index, Atlas::Framed framed) { atlas_.Add(foresight.wanted[index].key, std::move(framed)); });
 }
 
 void SdlPainter::Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {

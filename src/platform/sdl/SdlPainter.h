@@ -89,7 +89,6 @@ class SdlPainter : public Painter {
   float PixelsPerUnit(const Brush& brush) const;
   Look LookOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) const;
   static Look LookOf(const PictureReader::Wanted& wanted);
-  const Atlas::Entry& Added(const Look& look, Atlas::Framed framed);
   const Atlas::Entry& EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim);
   void AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout);
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
