@@ -1,7 +1,6 @@
 #include "platform/sdl/PictureReader.h"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 namespace {
 
@@ -50,7 +49,9 @@ void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
       arrived.notify_one();
     }
   };
-  std::vector<std::jthread> readers(std::min<size_t>(wanted.size(), kMostReaders));
+  // One alone is read on this thread.
+  std::vector<std::jthread> readers(wanted.size() > 1 ? std::min<size_t>(wanted.size(), kMostReaders) : 0);
+  if (readers.empty()) work();
   for (std::jthread& reader : readers) reader = std::jthread(work);
   for (size_t taken = 0; taken < wanted.size();) {
     std::unique_lock lock(mutex);
@@ -61,8 +62,6 @@ void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
     for (auto& [index, framed] : batch) take(index, std::move(framed));
     taken += batch.size();
   }
-  // The readers' heaps hold what they read until it is handed back, which a frame that read little leaves undone.
-  malloc_trim(0);
 }
 
 std::optional<std::pair<const Picture*, Atlas::Framed>> PictureReader::TakeReadAhead(const Wanted* wanted) {
