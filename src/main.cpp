@@ -52,6 +52,7 @@ int main(int argc, char** argv) try {
   platform.openUrl = OpenInBrowser;
   StartGame(platform);
   Play(platform, display);
+  EndGame(platform);
   return 0;
 } catch (const std::exception& error) {
   Log(std::string("underhoard: ") + error.what());

@@ -3,6 +3,8 @@
 #include "heroes/HeroFunctions.h"
 #include "platform/engine/Restartable.h"
 #include "platform/engine/Stage.h"
+#include "platform/services/Backend.h"
+#include "platform/services/EmbeddedBackend.h"
 #include "production/FarmList.h"
 #include "production/FarmLockRewards.h"
 #include "progression/ItemBonus.h"
@@ -67,4 +69,10 @@ void StartGame(Platform& platform) {
   Restartable::ResetAll();
   platform.stage = std::make_unique<Stage>(platform.CanvasSize(), std::vector{MadeBy({BuildStartScreen}), game});
   platform.stage->Load(0);
+}
+
+void EndGame(Platform& platform) {
+  if (const The<PlayerStats> stats; stats && stats->IsLive()) stats->SaveAtClosing();
+  platform.backend = MakeOfflineBackend();
+  platform.stage.reset();
 }

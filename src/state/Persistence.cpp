@@ -88,12 +88,22 @@ void PlayerStats::ManageDataSave() {
   SaveGame();
 }
 
+void PlayerStats::SaveAtClosing() {
+  OfArea(gvLastSavedDateTimesArray) = ToDateText(Host().clock.Now());
+  SaveOnDevice();
+}
+
 void PlayerStats::SaveGame() {
+  const std::string_view text = SaveOnDevice();
+  if (gvBackendDataSaved) backendAuthentication->UploadWhenAhead(text);
+}
+
+std::string_view PlayerStats::SaveOnDevice() {
   const std::string_view text = SaveData::Write();
   Host().preferences->Set(SaveData::kPreferenceKey, std::string(text));
   // A read-only file or a full disk must not lose the player's progress unseen: she is told until a save succeeds.
   saveFailed_text->node().Parent().SetActive(!Host().preferences->Flush());
-  if (gvBackendDataSaved) backendAuthentication->UploadWhenAhead(text);
+  return text;
 }
 
 void PlayerStats::QuitTheGame() { Host().quitRequested = true; }

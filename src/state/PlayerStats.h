@@ -27,6 +27,9 @@ class PlayerStats : public Component, public GameState {
  public:
   // state/Persistence.cpp
   void ManageDataSave();
+  // The last save, as the window closes: on the device only, so that nothing waits for the server. The cloud copy
+  // goes at the next start.
+  void SaveAtClosing();
   void QuitTheGame();
 
   REF(Text, saveFailed_text);  // Over every screen while the game cannot be saved.
@@ -252,6 +255,7 @@ class PlayerStats : public Component, public GameState {
   void OnStep() override;
 
   void SaveGame();
+  std::string_view SaveOnDevice();
   void ShowAreaLevelsAndPrices();
   void ShowAreaIncome();
 

@@ -4,10 +4,12 @@
 #include <csignal>
 
 #include "events/EventTimer.h"
+#include "platform/FakeServer.h"
 #include "platform/services/Backend.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/Localization.h"
 #include "platform/storage/Preferences.h"
+#include "scenes/Game.h"
 #include "state/PlayerStats.h"
 #include "state/SaveData.h"
 #include "support/Game.h"
@@ -252,6 +254,28 @@ TEST(CloudCopy, IsNotOverwrittenByAYoungerGameAfterAFailedRead) {
   game.WaitUntil([] { return State::gvPlayTimeSeconds == 201; }, 10);
   game->Wait(0.1);
   EXPECT_EQ(cloud.Get(), (UserData{{"SaveGame", Stored()}, {"TotalPlaytime", "201"}}));
+}
+
+// Closing the window saves what the last second changed, waits for nothing from a server that does not answer, and
+// leaves the cloud copy to the next start.
+TEST(Closing, SavesOnTheDeviceAloneAndTheCloudCopyGoesAtTheNextStart) {
+  const FakeServer silent({});
+  Game game;
+  game.options.backend = silent.url;
+  game.Start(Save().Set("SuperCash", 5).Set("playTimeSeconds", 170));
+  game->Wait(1.5);
+  State::gvSuperCash = 77;  // After the last save of a second.
+  EndGame(game->platform());
+  game.Close();
+
+  game.options.backend = "embedded";
+  Cloud cloud(game);
+  cloud.Put({{"SaveGame", Save().Set("SuperCash", 6).Text()}, {"TotalPlaytime", "10"}});
+  game.Start();
+  EXPECT_EQ(game.Text("supercash_text"), "77");
+  ASSERT_TRUE(game.WaitUntil([] { return State::gvPlayTimeSeconds > 180; }, 15));
+  game->Wait(0.1);
+  EXPECT_THAT(cloud.Get()["SaveGame"], testing::HasSubstr("\"SuperCash\":77.0"));
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 namespace {
 
-constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 2;
+constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 3;
 constexpr int kMostSharedPixels = 300'000;
-constexpr int kFramesKeptUnused = 240;
+constexpr int kAllPages = -1;
+// Frames drawn that a picture with a texture of its own keeps it unused; a slow one, read again only at great cost,
+// keeps it for ten minutes of quiet drawing.
+constexpr int kFramesKeptUnused = 240, kFramesKeptUnusedWhenSlow = 30 * 600;
 
 uint8_t* Channels(uint32_t& pixel) { return reinterpret_cast<uint8_t*>(&pixel); }
 uint8_t Alpha(uint32_t pixel) { return Channels(pixel)[3]; }
@@ -26,8 +29,12 @@ SDL_Rect VisiblePart(const Bitmap& bitmap) {
   return {left, top, std::min(right + 2, bitmap.width) - left, std::min(bottom + 2, bitmap.height) - top};
 }
 
+bool HasItsOwnTexture(int width, int height) {
+  return width * height > kMostSharedPixels || std::max(width, height) > kPageWidth / 2;
+}
+
 // The part, with its edge pixels repeated once outwards so that the filter never reads a neighbour.
-Bitmap Framed(const Bitmap& bitmap, SDL_Rect part) {
+Bitmap WithFrame(const Bitmap& bitmap, SDL_Rect part) {
   Bitmap framed{part.w + 2, part.h + 2, std::vector<uint32_t>((part.w + 2) * (part.h + 2))};
   for (int y = 0; y < framed.height; ++y) {
     const uint32_t* from = &bitmap.pixels[(part.y + std::clamp(y - 1, 0, part.h - 1)) * bitmap.width + part.x];
@@ -116,28 +123,39 @@ const Atlas::Entry* Atlas::Find(uint64_t key) {
   return &found->second;
 }
 
-Atlas::Entry& Atlas::Add(uint64_t key, Bitmap bitmap, bool trim) {
+Atlas::Framed Atlas::Frame(Bitmap bitmap, bool trim, bool premultiplied) {
   const SDL_Rect part = trim ? VisiblePart(bitmap) : SDL_Rect{0, 0, bitmap.width, bitmap.height};
-  if (part.w == 0) return entries_[key];
-  Entry entry;
+  if (part.w == 0) return {};
   const float width = bitmap.width, height = bitmap.height;
-  entry.kept = {{part.x / width, 1 - (part.y + part.h) / height}, {(part.x + part.w) / width, 1 - part.y / height}};
+  Framed framed{WithFrame(bitmap, part),
+                {{part.x / width, 1 - (part.y + part.h) / height}, {(part.x + part.w) / width, 1 - part.y / height}}};
+  if (!premultiplied) Unpremultiply(framed.bitmap);
+  if (HasItsOwnTexture(framed.bitmap.width, framed.bitmap.height)) {
+    framed.opaque = std::ranges::all_of(framed.bitmap.pixels, [](uint32_t pixel) { return Alpha(pixel) == 255; });
+  }
+  return framed;
+}
+
+Atlas::Entry& Atlas::Add(uint64_t key, Framed framed) {
+  const Bitmap& bitmap = framed.bitmap;
+  if (bitmap.width == 0) return entries_[key];
+  Entry entry;
+  entry.kept = framed.kept;
   entry.lastUse = frame_;
-  bitmap = Framed(bitmap, part);
-  if (!IsPremultiplied()) Unpremultiply(bitmap);
 
   SDL_Rect place{0, 0, bitmap.width, bitmap.height};
   Vec2 texel{1.f / place.w, 1.f / place.h};
-  if (place.w * place.h > kMostSharedPixels || std::max(place.w, place.h) > kPageWidth / 2) {
+  if (HasItsOwnTexture(place.w, place.h)) {
     entry.own = MakeTexture(place.w, place.h);
     entry.texture = entry.own.get();
-    entry.opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return Alpha(pixel) == 255; });
+    entry.opaque = framed.opaque;
   } else {
     Shelf& shelf = ShelfFor(place.w, place.h);
     place.x = std::exchange(shelf.x, shelf.x + place.w);
     place.y = shelf.y;
     texel = {1.f / kPageWidth, 1.f / kPageHeight};
-    entry.texture = shelf.page;
+    entry.page = shelf.page;
+    entry.texture = pages_[shelf.page].texture.get();
   }
   SDL_UpdateTexture(entry.texture, &place, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
   const Vec2 corner{place.x + 1.f, place.y + 1.f};
@@ -150,25 +168,45 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     if (height <= shelf.height && shelf.height <= height * 4 / 3 + 8 && shelf.x + width <= kPageWidth) return shelf;
   }
   height = (height + 7) / 8 * 8;
-  if (usedHeight_ % kPageHeight + height > kPageHeight) usedHeight_ += kPageHeight - usedHeight_ % kPageHeight;
-  if (usedHeight_ >= kMostPages * kPageHeight) {
-    finishDrawing_();
-    ++generation_;
-    std::erase_if(entries_, [](const auto& entry) { return !entry.second.own; });
-    shelves_.clear();
-    usedHeight_ = 0;
+  int page = 0;
+  while (page < int(pages_.size()) && pages_[page].usedHeight + height > kPageHeight) ++page;
+  if (page == kMostPages) {
+    std::vector<int64_t> lastUse(pages_.size(), -1);
+    for (const auto& [key, entry] : entries_) {
+      if (entry.page >= 0) lastUse[entry.page] = std::max(lastUse[entry.page], entry.lastUse);
+    }
+    page = int(std::ranges::min_element(lastUse) - lastUse.begin());
+    // When every page is drawn from in this frame, all start afresh, so that no frame runs round emptying them.
+    if (lastUse[page] >= frame_) {
+      Empty(kAllPages);
+      page = 0;
+    } else {
+      Empty(page);
+    }
   }
-  const size_t page = usedHeight_ / kPageHeight;
-  if (page == pages_.size()) pages_.push_back(MakeTexture(kPageWidth, kPageHeight));
-  shelves_.push_back({pages_[page].get(), 0, usedHeight_ % kPageHeight, height});
-  usedHeight_ += height;
+  if (page == int(pages_.size())) pages_.push_back({MakeTexture(kPageWidth, kPageHeight)});
+  shelves_.push_back({page, 0, pages_[page].usedHeight, height});
+  pages_[page].usedHeight += height;
   return shelves_.back();
+}
+
+// What was gathered from the page is drawn first, since its pictures are about to be overwritten.
+void Atlas::Empty(int page) {
+  finishDrawing_();
+  ++generation_;
+  const auto on = [page](int other) { return other >= 0 && (page == kAllPages || other == page); };
+  std::erase_if(entries_, [&](const auto& entry) { return on(entry.second.page); });
+  std::erase_if(shelves_, [&](const Shelf& shelf) { return on(shelf.page); });
+  for (int each = 0; each < int(pages_.size()); ++each) {
+    if (on(each)) pages_[each].usedHeight = 0;
+  }
 }
 
 void Atlas::EndFrame() {
   if (++frame_ % 30 != 0) return;
   const size_t freed = std::erase_if(entries_, [this](const auto& entry) {
-    return entry.second.own && entry.second.lastUse < frame_ - kFramesKeptUnused;
+    return entry.second.own &&
+           entry.second.lastUse < frame_ - (entry.second.slow ? kFramesKeptUnusedWhenSlow : kFramesKeptUnused);
   });
   if (freed > 0) ++generation_;
 }

@@ -9,7 +9,8 @@
 #include "platform/ui/Font.h"
 
 // Packs pictures and letters into a few large textures as they are first drawn, so that a frame is a few draw calls
-// and only what was seen takes memory. When the pages are full it starts afresh.
+// and only what was seen takes memory. When the pages are full, the one that was drawn from least lately is emptied,
+// so that the screen under a popup keeps its pictures.
 class Atlas {
  public:
   struct Entry {
@@ -20,13 +21,27 @@ class Atlas {
     bool opaque = false;
     TexturePointer own;  // A large picture has a texture to itself, for as long as it is in use.
     int64_t lastUse = 0;
+    int page = -1;      // Of a shared texture.
+    bool slow = false;  // Slow to read: its own texture is kept a long while unused.
   };
+
+  // A bitmap made ready to go into the atlas, its empty margins cut off unless it is not to be trimmed. Any thread may
+  // make one: it is the part of adding a picture that needs no renderer.
+  struct Framed {
+    Bitmap bitmap;
+    Rect kept;
+    bool opaque = false;  // Worked out for large ones only.
+  };
+  static Framed Frame(Bitmap bitmap, bool trim, bool premultiplied);
 
   // `finishDrawing` is called before a texture is changed.
   Atlas(SDL_Renderer* renderer, std::function<void()> finishDrawing);
 
   const Entry* Find(uint64_t key);
-  Entry& Add(uint64_t key, Bitmap bitmap, bool trim);
+  Entry& Add(uint64_t key, Bitmap bitmap, bool trim) {
+    return Add(key, Frame(std::move(bitmap), trim, IsPremultiplied()));
+  }
+  Entry& Add(uint64_t key, Framed framed);
   void EndFrame();
   bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
   // Changes whenever a texture or a place in one may since hold another picture.
@@ -34,20 +49,24 @@ class Atlas {
 
  private:
   struct Shelf {
-    SDL_Texture* page;
+    int page;
     int x, y, height;
+  };
+  struct Page {
+    TexturePointer texture;
+    int usedHeight = 0;
   };
 
   TexturePointer MakeTexture(int width, int height) const;
   Shelf& ShelfFor(int width, int height);
+  void Empty(int page);
 
   SDL_Renderer* renderer_;
   std::function<void()> finishDrawing_;
   SDL_BlendMode blend_;
   std::unordered_map<uint64_t, Entry> entries_;
-  std::vector<TexturePointer> pages_;
+  std::vector<Page> pages_;
   std::vector<Shelf> shelves_;
-  int usedHeight_ = 0;  // Through all pages.
   int64_t frame_ = 0;
   uint64_t generation_ = 0;
 };

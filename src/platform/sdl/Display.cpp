@@ -173,6 +173,7 @@ Display::Figures Display::Draw(Scene& scene) {
   SdlPainter& painter = *window_->painter;
   painter.BeginFrame(CanvasToPixels(window_->canvasSize, window_->Pixels()), scene.frameCount(),
                      std::exchange(window_->whole, false), scene.input().FramesSinceTouch());
+  painter.Prepare([&scene](Painter& foresight) { scene.Draw(foresight); });
   scene.Draw(painter);
   const SdlPainter::Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;

@@ -17,7 +17,10 @@ constexpr float kHalveBelow = 0.52f;
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), drawer_(renderer), atlas_(renderer, [this] { DrawSoFar(); }) {
+    : renderer_(renderer),
+      drawer_(renderer),
+      atlas_(renderer, [this] { DrawSoFar(); }),
+      reader_(*Host().pictures, atlas_.IsPremultiplied()) {
   if (!SDL_RenderTargetSupported(renderer)) {
     Log("The renderer has no render targets: the game draws every frame whole.");
     keeps_ = false;
@@ -182,19 +185,73 @@ float SdlPainter::PixelsPerUnit(const Brush& brush) const {
   return toPixels_.xAxis.x * std::max(brush.transform.xAxis.Length(), brush.transform.yAxis.Length());
 }
 
-const Atlas::Entry& SdlPainter::EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
+SdlPainter::Look SdlPainter::LookOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) const {
   // A nine-slice picture's patches all use one copy, whatever their stretch.
   const Vec2 size = picture.IsSliced() ? picture.box.Size() : shownSize;
   float density = PixelsPerUnit(brush) * std::max(size.x / picture.pixels.x, size.y / picture.pixels.y);
-  uint64_t halvings = 0;
+  int halvings = 0;
   for (; density < kHalveBelow && halvings < 3; density *= 2) ++halvings;
+  return LookOf({&picture, halvings, brush.grey, trim});
+}
 
-  const uint64_t key = reinterpret_cast<uintptr_t>(&picture) << 4 | halvings << 2 | brush.grey << 1 | trim;
-  if (const Atlas::Entry* known = atlas_.Find(key)) return *known;
-  Bitmap bitmap = ToBitmap(SurfacePointer(IMG_Load(picture.file.c_str())));
-  for (; halvings > 0; --halvings) bitmap = Halved(bitmap);
-  if (brush.grey) TurnGrey(bitmap);
-  return atlas_.Add(key, std::move(bitmap), trim);
+SdlPainter::Look SdlPainter::LookOf(const PictureReader::Wanted& wanted) {
+  return {reinterpret_cast<uintptr_t>(wanted.picture) << 4 | uint64_t(wanted.halvings) << 2 | wanted.grey << 1 |
+              wanted.trim,
+          wanted};
+}
+
+const Atlas::Entry& SdlPainter::EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
+  const Look look = LookOf(brush, picture, shownSize, trim);
+  if (const Atlas::Entry* known = atlas_.Find(look.key)) return *known;
+  return atlas_.Add(look.key, Atlas::Frame(reader_.Read(look.wanted), trim, atlas_.IsPremultiplied()));
+}
+
+// Paints nothing, and notes what pictures the painter lacks.
+class SdlPainter::Foresight : public Painter {
+ public:
+  explicit Foresight(SdlPainter& painter) : painter_(painter) {}
+
+  void Paint(const Brush& brush, const Picture& picture, Rect place, Color, Rect cutout) override {
+    if (cutout.IsEmpty() || !brush.transform.Bounds(place).Touches(brush.clip)) return;
+    Want(brush, picture, {place.Size().x / cutout.Size().x, place.Size().y / cutout.Size().y}, true);
+  }
+  void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color, float) override {
+    Want(brush, picture, place.Size(), false);
+  }
+  void PaintLetter(const Brush&, char32_t, Vec2, float, float, Color) override {}
+  void Fill(const Brush&, Rect, Color) override {}
+
+  std::vector<Look> wanted;
+
+ private:
+  void Want(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
+    const Look look = painter_.LookOf(brush, picture, shownSize, trim);
+    if (painter_.atlas_.Find(look.key) || std::ranges::count(keys_, look.key)) return;
+    keys_.push_back(look.key);
+    wanted.push_back(look);
+  }
+
+  SdlPainter& painter_;
+  std::vector<uint64_t> keys_;
+};
+
+void SdlPainter::Prepare(const std::function<void(Painter&)>& walk) {
+  Foresight foresight(*this);
+  walk(foresight);
+  if (foresight.wanted.empty()) {
+    // A frame with nothing to read makes a texture of a picture read ahead, whole and in colour, as it is drawn most.
+    // It is kept a long while unused, since reading it again would hold a frame up. One drawn already, such as the
+    // start's own picture, is not.
+    if (auto ahead = reader_.TakeReadAhead()) {
+      const Look look = LookOf({ahead->first, 0, false, true});
+      if (!atlas_.Find(look.key)) atlas_.Add(look.key, std::move(ahead->second)).slow = true;
+    }
+    return;
+  }
+  std::vector<PictureReader::Wanted> wanted;
+  for (const Look& look : foresight.wanted) wanted.push_back(look.wanted);
+  reader_.ReadAll(
+      wanted, [&](size_t index, Atlas::Framed framed) { atlas_.Add(foresight.wanted[index].key, std::move(framed)); });
 }
 
 void SdlPainter::Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/Atlas.h"
 #include "platform/sdl/KeptPictures.h"
+#include "platform/sdl/PictureReader.h"
 #include "platform/ui/Painter.h"
 
 // Draws with an SDL renderer. A frame is gathered in batches and handed to the renderer at its end, unless it is the
@@ -25,6 +26,9 @@ class SdlPainter : public Painter {
   // `frame` counts the frames of play. A `whole` frame is drawn even if it is on screen, and all of it afresh.
   // `sinceTouch` counts the frames of play since the player last touched the game.
   void BeginFrame(const Transform& canvasToPixels, int64_t frame, bool whole, int64_t sinceTouch);
+  // Before the frame is painted: `walk` paints it into a painter that only notes the pictures that are not at hand
+  // yet, and these are read all at once.
+  void Prepare(const std::function<void(Painter&)>& walk);
   Figures EndFrame();
   // The kept pictures are lost, as when the renderer resets its targets: none is taken again.
   void Forget();
@@ -50,7 +54,15 @@ class SdlPainter : public Painter {
     Batches gathered, held;  // This frame's, and what the texture holds.
   };
 
+  class Foresight;
+  struct Look {
+    uint64_t key;
+    PictureReader::Wanted wanted;
+  };
+
   float PixelsPerUnit(const Brush& brush) const;
+  Look LookOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) const;
+  static Look LookOf(const PictureReader::Wanted& wanted);
   const Atlas::Entry& EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim);
   void AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout);
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
@@ -62,6 +74,7 @@ class SdlPainter : public Painter {
   SDL_Renderer* renderer_;
   BatchDrawer drawer_;
   Atlas atlas_;
+  PictureReader reader_;
   Transform toPixels_;
   int64_t frame_ = 0;
   int64_t sinceTouch_ = 0;

@@ -32,3 +32,13 @@ const Picture* Pictures::Find(std::string_view name) const {
   if (!name.empty()) Host().reportMissing(name);
   return nullptr;
 }
+
+std::vector<const Picture*> Pictures::Larger(float pixels) const {
+  std::vector<const Picture*> larger;
+  for (const auto& [name, picture] : pictures_) {
+    if (picture.pixels.x * picture.pixels.y >= pixels) larger.push_back(&picture);
+  }
+  std::ranges::sort(larger, std::greater{},
+                    [](const Picture* picture) { return picture->pixels.x * picture->pixels.y; });
+  return larger;
+}

@@ -32,6 +32,8 @@ class Pictures {
 
   // Nothing for an empty name; nothing and a report for an unknown one.
   const Picture* Find(std::string_view name) const;
+  // Those of at least so many pixels, largest first.
+  std::vector<const Picture*> Larger(float pixels) const;
 
  private:
   std::map<std::string, Picture, std::less<>> pictures_;
