@@ -92,7 +92,8 @@ void SdlPainter::EndBeneath() {
 }
 
 bool SdlPainter::BeginLayer() {
-  if (outside_ || layersFailed_) return false;  // One within another is painted as it is.
+  // One within another is painted as it is; so is every one where no picture can be drawn into.
+  if (outside_ || layersFailed_ || !keeps_) return false;
   if (layersPainted_ == layers_.size()) layers_.emplace_back();
   Layer& layer = layers_[layersPainted_];
   const SDL_Rect screen = drawer_.screen();
@@ -101,8 +102,7 @@ bool SdlPainter::BeginLayer() {
   if (width != screen.w || height != screen.h) {
     layer.held.Clear();
     layer.texture.reset(
-        keeps_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h)
-               : nullptr);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, screen.w, screen.h));
     if (!layer.texture) {
       layersFailed_ = true;
       Log(std::string("See-through figures are drawn part by part: no picture to draw them into. ") + SDL_GetError());
