@@ -6,9 +6,14 @@
 #include "events/DailyReward.h"
 #include "events/ProgressQuestManager.h"
 #include "heroes/HeroFunctions.h"
+#include "platform/Platform.h"
 #include "platform/engine/Scene.h"
 #include "platform/storage/Localization.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "progression/ItemBonus.h"
 #include "state/PlayerStats.h"
 #include "support/Game.h"
@@ -92,6 +97,25 @@ TEST(Quests, AFinishedChainPaysNothingEvenWhileTheOtherIsDue) {
   The<ProgressQuestManager>()->ClaimReward();
   EXPECT_EQ(State::gvEventPoints, 100);
   EXPECT_EQ(State::gvEventGems, 0);
+}
+
+// Past the last quest of a chain the panel shows a trophy, with no caption, bar or claim: the reward of the last
+// quest would promise what never comes.
+TEST(Quests, AFinishedChainShowsATrophyAndNothingToClaim) {
+  Game game;
+  game.Start(Save().Caves(1));
+  mainCounters[QuestCounter::Quest] = 134;
+  Refresh();
+  ProgressQuestManager& quests = *The<ProgressQuestManager>();
+  EXPECT_EQ(game.Text("txtQuestDescription"), Tr("theEnd"));
+  EXPECT_EQ(quests.rewardImage->picture(), Host().pictures->Find("icons/trophy"));
+  EXPECT_TRUE(quests.rewardImage->node().IsShown());
+  for (const auto& label : {quests.txtBonusAmount, quests.txtBonusAmountGems, quests.txtEventBonusAmount}) {
+    EXPECT_EQ(label->text(), "");
+  }
+  EXPECT_FALSE(quests.loadingBar->node().IsShown());
+  EXPECT_FALSE(quests.btnClaim->IsShown());
+  EXPECT_FALSE(game->CanTap("ClaimReward"));
 }
 
 // The coins, gems and tickets that are on their way to a counter.

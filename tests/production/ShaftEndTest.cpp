@@ -65,6 +65,19 @@ TEST(ShaftEnd, TheLastCaveShowsWhatFollowsIt) {
   }
 }
 
+// The newcomer's pointer on her second and third caves asks her to fill them: it goes as soon as a hero stands there.
+TEST(ShaftEnd, TheNewcomersPointerGoesWhenAHeroIsPlaced) {
+  for (const int caves : {2, 3}) {
+    SCOPED_TRACE(caves);
+    Game game;
+    game.Start(Save().Caves(caves).Hero(1, 1, 1).Hero(2));
+    const std::string cave = std::to_string(caves);
+    EXPECT_EQ(Ends(), "end" + cave + " overlay" + cave + " ");
+    game.Tap({"OpenCaveHeroes#" + cave, "SetHeroInFarm", "Close"});
+    EXPECT_EQ(Ends(), "end" + cave + " ");
+  }
+}
+
 TEST(ShaftEnd, BuyingCavesMovesTheEndDownAndKeepsTheLedgeOfAGate) {
   Game game;
   game.Start(Save().Set("Cash", 1e9).Set("SuperCash", 1e6));
