@@ -164,6 +164,11 @@ TEST(MapTutorials, OnlyTheCastlesPutsTheHeroInventoryAway) {
 }
 
 // The event's lesson comes with the ninth cave, the others with their panels.
+// The card lesson still to come, with the random bonus off, and these cards.
+Save CardLesson(const char* cards) {
+  return Save().Set("IsCardTutorialDone", false).Set("IsRandomBoostAvailable", false).Table("ItemCardsArray", cards);
+}
+
 Save WithFeaturesToLearn() {
   return Save()
       .Caves(8)
@@ -209,10 +214,7 @@ TEST(FeatureTutorials, TheCardLessonKeepsThePanelOpenUntilACardIsShownAndSwitche
   for (const auto& row : cases) {
     SCOPED_TRACE(row.cards);
     Game game;
-    game.Start(Save()
-                   .Set("IsCardTutorialDone", false)
-                   .Set("IsRandomBoostAvailable", false)
-                   .Table("ItemCardsArray", row.cards));
+    game.Start(CardLesson(row.cards));
     const auto openCards = [&] {
       game->Tap("OpenCards");
       game->Wait(0.3);
@@ -249,10 +251,7 @@ TEST(FeatureTutorials, TheCardLessonSkipsTheEquipOnlyForItsOwnCard) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.cards);
     Game game;
-    game.Start(Save()
-                   .Set("IsCardTutorialDone", false)
-                   .Set("IsRandomBoostAvailable", false)
-                   .Table("ItemCardsArray", row.cards));
+    game.Start(CardLesson(row.cards));
     game->Tap("OpenCards");
     EXPECT_EQ(Follow(game), row.taps);
     EXPECT_TRUE(State::gvIsCardTutorialDone);
