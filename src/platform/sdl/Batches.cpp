@@ -65,9 +65,9 @@ void BatchDrawer::BeginFrame() {
   cost_ = {};
 }
 
-void BatchDrawer::Clear(SDL_Rect place) {
+void BatchDrawer::Clear(SDL_Rect place, SDL_Color colour) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0x2e, 0x14, 0x33, 255);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (place.x == 0 && place.y == 0 && place.w == screen_.w && place.h == screen_.h) {
     SDL_RenderClear(renderer_);

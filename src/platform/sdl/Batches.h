@@ -61,7 +61,8 @@ class BatchDrawer {
   // picture that covers it.
   void Draw(Batches& batches);
   void DrawOver(Batches& batches);  // Clearing nothing.
-  void Clear(SDL_Rect place);       // To the colour of a cleared target.
+  // To the colour of a cleared screen, or to another.
+  void Clear(SDL_Rect place, SDL_Color colour = {0x2e, 0x14, 0x33, 255});
   // A picture of the screen's size, to be drawn pixel for pixel.
   void AddWhole(Batches& into, SDL_Texture* texture, uint64_t version) const;
 

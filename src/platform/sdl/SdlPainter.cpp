@@ -163,12 +163,7 @@ SDL_Rect SdlPainter::PlaceOf(const Batches& batches) const {
 // From where an earlier drawing of it left off; from the start onto a clear `place`, or a clear picture without one.
 void SdlPainter::DrawLayer(Layer& layer, const SDL_Rect* place) {
   SDL_SetRenderTarget(renderer_, layer.texture.get());
-  if (layer.gathered.drawn == 0) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    place ? SDL_RenderFillRect(renderer_, place) : SDL_RenderClear(renderer_);
-  }
+  if (layer.gathered.drawn == 0) drawer_.Clear(place ? *place : drawer_.screen(), {0, 0, 0, 0});
   drawer_.DrawOver(layer.gathered);
   SDL_SetRenderTarget(renderer_, nullptr);
 }
