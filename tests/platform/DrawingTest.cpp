@@ -10,6 +10,8 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/figures/Figure.h"
+#include "platform/sdl/Atlas.h"
+#include "platform/sdl/Batches.h"
 #include "platform/sdl/Display.h"
 #include "scenes/heroes/HeroWidgets.h"
 #include "scenes/kit/Kit.h"
@@ -181,6 +183,31 @@ TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
   EXPECT_TRUE(Bytes(plain) == Bytes(whole));
 }
 
+// A large picture over one that has only just come waits for that one to stand a while, and then both go into the
+// still picture together: it is not left out for long as if it lay over something that moves.
+TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
+  Scene scene({800, 1423});
+  Node& newcomer = kit::Icon(scene.canvas(), "faces/1", {0, 0}, 300).node().Hide();
+  kit::Icon(scene.canvas(), "faces/2", {0, 0}, 700);
+  scene.canvas().AddChild("veil", {}, {800, 1423}).Add<Shade>(Color::Hex(0x402060, 0.5f));
+  Node& dot = scene.canvas().AddChild("dot", {300, -650}, {20, 20});  // Keeps the frames coming.
+  dot.Add<Shade>(Color::Hex(0xffffff));
+  scene.Begin();
+  for (int frame = 0; frame < 20; ++frame) {
+    dot.position.x = 300 + frame % 2;
+    display.Draw(scene);
+  }
+  newcomer.Show();
+  int over = 0;  // Frames drawn over the picture, with no more than the dot over it.
+  for (int frame = 0; frame < 200; ++frame) {
+    dot.position.x = 300 + frame % 2;
+    scene.Frame();
+    const Display::Figures figures = display.Draw(scene);
+    over += figures.overStill && figures.blended < 0.01;
+  }
+  EXPECT_GT(over, 30);
+}
+
 TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
   game.Start(FifthArea(30));
   game->Tap("OpenSettings");
@@ -310,6 +337,92 @@ TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
     figure.tint = Color::Hex(0x000000, 0.5f);
     EXPECT_TRUE(display.Draw(scene).drawn);
   }
+}
+
+// What an opaque quad hides is left out, and a large quad that it hides in part is cut down: the pixels are those of
+// drawing every quad. Covers: a panel's opaque middle, placed between pixels and stretched, and one clipped by its
+// scissor. Not covers: the panel with its soft edge, one turned a little, one a shade see-through.
+TEST_F(Drawing, WhatAnOpaqueQuadHidesIsNotDrawnAndChangesNoPixel) {
+  constexpr int kWidth = 600, kHeight = 800, kSide = 160, kEdge = 12;
+  SdlPointer<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+  ASSERT_TRUE(window);
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+  ASSERT_TRUE(renderer);
+  Atlas atlas(renderer.get(), [] {});
+
+  // A panel whose edge fades in, with a pattern inside that a filter reading past it would smear.
+  Bitmap panel{kSide, kSide, std::vector<uint32_t>(kSide * kSide)};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int in = std::min({x, y, kSide - 1 - x, kSide - 1 - y});
+      const uint32_t alpha = in >= kEdge ? 255 : in * 255 / kEdge, light = (x / 3 + y / 5) % 2 ? alpha : alpha / 3;
+      panel.pixels[y * kSide + x] = alpha << 24 | light << 16 | (alpha * 2 / 3) << 8 | light;
+    }
+  }
+  Bitmap glass{64, 64, std::vector<uint32_t>(64 * 64, 0x60303000)};
+  const Atlas::Entry& panelEntry = atlas.Add(1, panel, false);
+  const Atlas::Entry& glassEntry = atlas.Add(2, glass, false);
+  ASSERT_TRUE(panelEntry.texture && glassEntry.texture);
+
+  Batches batches;
+  const Batch::Scissor screen{0, 0, kWidth, kHeight};
+  // A quad over `place`, from the part `shares` of the entry, turned by `turn` round its middle.
+  const auto quad = [&](const Atlas::Entry& entry, SDL_FRect place, SDL_FRect shares, Uint8 alpha,
+                        Batch::Scissor scissor, float turn) {
+    const float u = entry.uv.min.x, v = entry.uv.min.y, w = entry.uv.max.x - u, h = entry.uv.max.y - v;
+    const SDL_FPoint middle{place.x + place.w / 2, place.y + place.h / 2};
+    const auto corner = [&](float x, float y, float s, float t) {
+      const float dx = x - middle.x, dy = y - middle.y;
+      return SDL_Vertex{
+          {middle.x + dx * std::cos(turn) - dy * std::sin(turn), middle.y + dx * std::sin(turn) + dy * std::cos(turn)},
+          {255, 255, 255, alpha},
+          {u + w * s, v + h * t}};
+    };
+    const float r = place.x + place.w, b = place.y + place.h, sr = shares.x + shares.w, sb = shares.y + shares.h;
+    const SDL_Vertex corners[] = {corner(place.x, place.y, shares.x, shares.y), corner(r, place.y, sr, shares.y),
+                                  corner(r, b, sr, sb)};
+    const SDL_Vertex last = corner(place.x, b, shares.x, sb);
+    const SDL_Vertex six[] = {corners[0], corners[1], corners[2], corners[0], corners[2], last};
+    batches.Add({entry.texture, scissor, false, 0, 0, 0}, six);
+  };
+  // The middle as a nine-slice draws it, its borders a little wider than the fading edge.
+  constexpr float kBorder = (kEdge + 2) / float(kSide);
+  const SDL_FRect whole{0, 0, 1, 1}, middle{kBorder, kBorder, 1 - 2 * kBorder, 1 - 2 * kBorder};
+  for (int y = 0; y < kHeight; y += 47) {
+    for (int x = 0; x < kWidth; x += 53) quad(glassEntry, {x + 0.3f, y + 0.6f, 70, 70}, whole, 255, screen, 0);
+  }
+  quad(glassEntry, {0, 0, kWidth, kHeight}, whole, 255, screen, 0);  // A backdrop.
+  quad(panelEntry, {100.3f, 150.6f, 380.4f, 539.6f}, middle, 255, screen, 0);
+  quad(glassEntry, {120, 200, 300, 300}, whole, 255, screen, 0);
+  quad(panelEntry, {30, 420, 260, 300}, middle, 255, {40, 430, 200, 250}, 0);
+  quad(panelEntry, {300, 20, 250, 250}, whole, 255, screen, 0);
+  quad(panelEntry, {320, 400, 250, 300}, middle, 255, screen, 0.17f);
+  quad(panelEntry, {40, 30, 220, 200}, middle, 254, screen, 0);
+  quad(glassEntry, {0, 0, kWidth, kHeight}, whole, 255, screen, 0);
+
+  const auto draw = [&](BatchDrawer& drawer) {
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> target(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+    SDL_SetRenderTarget(renderer.get(), target.get());
+    drawer.BeginFrame();
+    Batches copy = batches;
+    drawer.Draw(copy);
+    std::vector<uint32_t> pixels(kWidth * kHeight);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return pixels;
+  };
+  BatchDrawer all(renderer.get());
+  BatchDrawer culling(renderer.get(),
+                      [&](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas.IsOpaque(texture, uv); });
+  const std::vector<uint32_t> expected = draw(all), shown = draw(culling);
+  EXPECT_EQ(std::ranges::mismatch(expected, shown).in1 - expected.begin(), expected.size()) << "a pixel differs";
+
+  // The covers hide about half the screen, under two layers of glass.
+  EXPECT_LT(culling.cost().blended, all.cost().blended - 0.9);
+  const std::optional<Batches> visible = culling.Visible(batches);
+  ASSERT_TRUE(visible);
+  EXPECT_LT(visible->vertices.size(), batches.vertices.size());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace {
 constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 3;
 constexpr int kMostSharedPixels = 300'000;
 constexpr int kAllPages = -1;
+// Opaque parts smaller than this many pixels hide too little to be worth knowing.
+constexpr int kLeastSolidPixels = 64 * 64;
 // Frames drawn that a picture with a texture of its own keeps it unused; a slow one, read again only at great cost,
 // keeps it for ten minutes of quiet drawing.
 constexpr int kFramesKeptUnused = 240, kFramesKeptUnusedWhenSlow = 30 * 600;
@@ -44,6 +46,29 @@ Bitmap WithFrame(const Bitmap& bitmap, SDL_Rect part) {
     to[part.w + 1] = from[part.w - 1];
   }
   return framed;
+}
+
+// The largest rectangle of opaque pixels: for each row, the runs of opaque pixels above and in it stand as bars, and
+// the largest rectangle under those bars is found with a stack.
+SDL_Rect SolidPart(const Bitmap& bitmap) {
+  SDL_Rect best = {};
+  std::vector<int> heights(bitmap.width + 1, 0), stack;
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      heights[x] = Alpha(bitmap.pixels[y * bitmap.width + x]) == 255 ? heights[x] + 1 : 0;
+    }
+    stack.clear();
+    for (int x = 0; x <= bitmap.width; ++x) {
+      while (!stack.empty() && heights[stack.back()] >= heights[x]) {
+        const int height = heights[stack.back()];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        if (height * (x - left) > best.w * best.h) best = {left, y - height + 1, x - left, height};
+      }
+      stack.push_back(x);
+    }
+  }
+  return best.w * best.h >= kLeastSolidPixels ? best : SDL_Rect{};
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -130,6 +155,7 @@ Atlas::Framed Atlas::Frame(Bitmap bitmap, bool trim, bool premultiplied) {
   Framed framed{WithFrame(bitmap, part),
                 {{part.x / width, 1 - (part.y + part.h) / height}, {(part.x + part.w) / width, 1 - part.y / height}}};
   if (!premultiplied) Unpremultiply(framed.bitmap);
+  if (framed.bitmap.width * framed.bitmap.height >= kLeastSolidPixels) framed.solid = SolidPart(framed.bitmap);
   if (HasItsOwnTexture(framed.bitmap.width, framed.bitmap.height)) {
     framed.opaque = std::ranges::all_of(framed.bitmap.pixels, [](uint32_t pixel) { return Alpha(pixel) == 255; });
   }
@@ -160,6 +186,13 @@ Atlas::Entry& Atlas::Add(uint64_t key, Framed framed) {
   SDL_UpdateTexture(entry.texture, &place, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
   const Vec2 corner{place.x + 1.f, place.y + 1.f};
   entry.uv = {corner * texel, (corner + Vec2{place.w - 2.f, place.h - 2.f}) * texel};
+  const auto known = entries_.find(key);
+  if (known != entries_.end() && known->second.own) solid_.erase(known->second.texture);
+  // A texel in from the edge of the opaque part, so that the filter reads none beyond it.
+  if (const SDL_Rect solid = framed.solid; solid.w > 2 && solid.h > 2) {
+    solid_[entry.texture].push_back({(place.x + solid.x + 1) * texel.x, (place.y + solid.y + 1) * texel.y,
+                                     (solid.w - 2) * texel.x, (solid.h - 2) * texel.y});
+  }
   return entries_[key] = std::move(entry);
 }
 
@@ -198,15 +231,28 @@ void Atlas::Empty(int page) {
   std::erase_if(entries_, [&](const auto& entry) { return on(entry.second.page); });
   std::erase_if(shelves_, [&](const Shelf& shelf) { return on(shelf.page); });
   for (int each = 0; each < int(pages_.size()); ++each) {
-    if (on(each)) pages_[each].usedHeight = 0;
+    if (!on(each)) continue;
+    pages_[each].usedHeight = 0;
+    solid_.erase(pages_[each].texture.get());
   }
 }
 
 void Atlas::EndFrame() {
   if (++frame_ % 30 != 0) return;
   const size_t freed = std::erase_if(entries_, [this](const auto& entry) {
-    return entry.second.own &&
-           entry.second.lastUse < frame_ - (entry.second.slow ? kFramesKeptUnusedWhenSlow : kFramesKeptUnused);
+    const bool unused =
+        entry.second.own &&
+        entry.second.lastUse < frame_ - (entry.second.slow ? kFramesKeptUnusedWhenSlow : kFramesKeptUnused);
+    if (unused) solid_.erase(entry.second.texture);
+    return unused;
   });
   if (freed > 0) ++generation_;
+}
+
+bool Atlas::IsOpaque(const SDL_Texture* texture, const SDL_FRect& uv) const {
+  const auto parts = solid_.find(texture);
+  if (parts == solid_.end()) return false;
+  return std::ranges::any_of(parts->second, [&uv](const SDL_FRect& part) {
+    return part.x <= uv.x && part.y <= uv.y && uv.x + uv.w <= part.x + part.w && uv.y + uv.h <= part.y + part.h;
+  });
 }

@@ -31,6 +31,7 @@ class Atlas {
     Bitmap bitmap;
     Rect kept;
     bool opaque = false;  // Worked out for large ones only.
+    SDL_Rect solid = {};  // The largest opaque rectangle of the bitmap, if it is large enough to hide much.
   };
   static Framed Frame(Bitmap bitmap, bool trim, bool premultiplied);
 
@@ -46,6 +47,8 @@ class Atlas {
   bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
   // Changes whenever a texture or a place in one may since hold another picture.
   uint64_t Generation() const { return generation_; }
+  // Every texel that drawing the part `uv` (y down) of the texture reads, with filtering, is opaque.
+  bool IsOpaque(const SDL_Texture* texture, const SDL_FRect& uv) const;
 
  private:
   struct Shelf {
@@ -65,6 +68,8 @@ class Atlas {
   std::function<void()> finishDrawing_;
   SDL_BlendMode blend_;
   std::unordered_map<uint64_t, Entry> entries_;
+  // By texture, the parts of it that are opaque, in its uv space.
+  std::unordered_map<const SDL_Texture*, std::vector<SDL_FRect>> solid_;
   std::vector<Page> pages_;
   std::vector<Shelf> shelves_;
   int64_t frame_ = 0;

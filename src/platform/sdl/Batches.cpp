@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 void Batches::Clear() {
@@ -60,6 +61,119 @@ bool Batches::operator==(const Batches& other) const {
          std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 
+Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (int corner = 1; corner < 6; ++corner) {
+    left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
+    top = std::min(top, vertices[corner].position.y), bottom = std::max(bottom, vertices[corner].position.y);
+  }
+  return {std::max({int(std::floor(left)), batch.scissor[0], 0}), std::max({int(std::floor(top)), batch.scissor[1], 0}),
+          std::min({int(std::ceil(right)), batch.scissor[0] + batch.scissor[2], screen.w}),
+          std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
+}
+
+namespace {
+
+using Box = Batch::Scissor;  // Left, top, right, bottom.
+
+// Covers smaller than this hide too little to be worth the looking; quads smaller than this are not cut.
+constexpr int kLeastCover = 96 * 96, kLeastCut = 256 * 256;
+
+int Area(const Box& box) { return std::max(0, box[2] - box[0]) * std::max(0, box[3] - box[1]); }
+
+Box Overlap(const Box& one, const Box& other) {
+  return {std::max(one[0], other[0]), std::max(one[1], other[1]), std::min(one[2], other[2]),
+          std::min(one[3], other[3])};
+}
+
+// The pixels that a quad surely paints over, whatever lay there: an upright rectangle of two triangles, opaque in
+// all it reads. Empty if it is not such a quad.
+Box CoverOf(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen, const BatchDrawer::IsOpaque& isOpaque) {
+  const SDL_FPoint first = vertices[0].position, opposite = vertices[2].position;
+  const float left = std::min(first.x, opposite.x), right = std::max(first.x, opposite.x);
+  const float top = std::min(first.y, opposite.y), bottom = std::max(first.y, opposite.y);
+  if (left == right || top == bottom) return {};
+  float uLeft = 1, uRight = 0, vTop = 1, vBottom = 0;
+  for (int corner = 0; corner < 6; ++corner) {
+    const SDL_Vertex& vertex = vertices[corner];
+    if ((vertex.position.x != left && vertex.position.x != right) ||
+        (vertex.position.y != top && vertex.position.y != bottom) || vertex.color.a != 255) {
+      return {};
+    }
+    uLeft = std::min(uLeft, vertex.tex_coord.x), uRight = std::max(uRight, vertex.tex_coord.x);
+    vTop = std::min(vTop, vertex.tex_coord.y), vBottom = std::max(vBottom, vertex.tex_coord.y);
+  }
+  // Two triangles that share the diagonal from the first corner to the third, and one corner each on either side.
+  const SDL_FPoint second = vertices[1].position, fourth = vertices[5].position;
+  const auto same = [](SDL_FPoint a, SDL_FPoint b) { return a.x == b.x && a.y == b.y; };
+  if (!same(vertices[3].position, first) || !same(vertices[4].position, opposite) || same(second, fourth) ||
+      same(second, first) || same(second, opposite) || same(fourth, first) || same(fourth, opposite)) {
+    return {};
+  }
+  if (!batch.solid && !(isOpaque && isOpaque(batch.texture, {uLeft, vTop, uRight - uLeft, vBottom - vTop}))) return {};
+  // A pixel is painted when its middle lies inside; these lie inside whole.
+  const Box inside{int(std::ceil(left)), int(std::ceil(top)), int(std::floor(right)), int(std::floor(bottom))};
+  return Overlap(inside, {std::max(batch.scissor[0], 0), std::max(batch.scissor[1], 0),
+                          std::min(batch.scissor[0] + batch.scissor[2], screen.w),
+                          std::min(batch.scissor[1] + batch.scissor[3], screen.h)});
+}
+
+}  // namespace
+
+std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batches& over) const {
+  struct Cover {
+    int quad;
+    Box box;
+  };
+  std::vector<Cover> covers;
+  const auto each = [](const Batches& of, auto&& with) {
+    int quad = 0;
+    for (size_t batch = of.drawn; batch < of.batches.size(); ++batch) {
+      const Batch& in = of.batches[batch];
+      for (int corner = 0; corner < in.count; corner += 6) with(in, &of.vertices[in.first + corner], quad++);
+    }
+  };
+  const auto findCovers = [&](const Batch& batch, const SDL_Vertex* vertices, int quad) {
+    const Box box = CoverOf(batch, vertices, screen_, isOpaque_);
+    if (Area(box) >= kLeastCover) covers.push_back({quad, box});
+  };
+  each(batches, findCovers);
+  each(over, [&](const Batch& batch, const SDL_Vertex* vertices, int) {
+    findCovers(batch, vertices, std::numeric_limits<int>::max());
+  });
+  if (covers.empty()) return std::nullopt;
+
+  Batches visible;
+  size_t after = 0;  // The first cover drawn after the quad.
+  each(batches, [&](const Batch& batch, const SDL_Vertex* vertices, int quad) {
+    while (after < covers.size() && covers[after].quad <= quad) ++after;
+    const Box box = PixelBox(batch, vertices, screen_);
+    const int area = Area(box);
+    if (area == 0) return;  // It paints nothing.
+    const Cover* most = nullptr;
+    int mostHidden = 0;
+    for (size_t cover = after; cover < covers.size(); ++cover) {
+      const int hidden = Area(Overlap(box, covers[cover].box));
+      if (hidden == area) return;
+      if (hidden > mostHidden) most = &covers[cover], mostHidden = hidden;
+    }
+    if (!most || area < kLeastCut || mostHidden < area / 4) return visible.Add(batch, vertices);
+    // What lies above the cover, below it, and to its left and right, each clipped to itself.
+    const Box& cover = most->box;
+    const Box parts[] = {{box[0], box[1], box[2], std::min(box[3], cover[1])},
+                         {box[0], std::max(box[1], cover[3]), box[2], box[3]},
+                         {box[0], std::max(box[1], cover[1]), std::min(box[2], cover[0]), std::min(box[3], cover[3])},
+                         {std::max(box[0], cover[2]), std::max(box[1], cover[1]), box[2], std::min(box[3], cover[3])}};
+    for (const Box& part : parts) {
+      if (Area(part) == 0) continue;
+      Batch cut = batch;
+      cut.scissor = {part[0], part[1], part[2] - part[0], part[3] - part[1]};
+      visible.Add(cut, vertices);
+    }
+  });
+  return visible;
+}
+
 void BatchDrawer::BeginFrame() {
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   cost_ = {};
@@ -84,9 +198,18 @@ void BatchDrawer::Draw(Batches& batches) {
 }
 
 void BatchDrawer::DrawOver(Batches& batches) {
+  if (const std::optional<Batches> visible = Visible(batches)) {
+    DrawEach(*visible, 0);
+  } else {
+    DrawEach(batches, batches.drawn);
+  }
+  batches.drawn = batches.batches.size();
+}
+
+void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
   const double screenPixels = std::max(1, screen_.w * screen_.h);
-  for (; batches.drawn < batches.batches.size(); ++batches.drawn) {
-    const Batch& batch = batches.batches[batches.drawn];
+  for (size_t drawn = from; drawn < batches.batches.size(); ++drawn) {
+    const Batch& batch = batches.batches[drawn];
     const SDL_Rect scissor{batch.scissor[0], batch.scissor[1], batch.scissor[2], batch.scissor[3]};
     SDL_RenderSetClipRect(renderer_, &scissor);
     SDL_BlendMode blend;

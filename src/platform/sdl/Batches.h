@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/Sdl.h"
@@ -41,6 +43,9 @@ struct Batches {
   }
 };
 
+// The pixels whose middles a quad may cover, on a screen: left, top, right, bottom.
+Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
+
 // What handing batches to the renderer cost in a frame.
 struct DrawingCost {
   int drawCalls = 0;               // Calls to the renderer, into kept pictures included.
@@ -50,7 +55,11 @@ struct DrawingCost {
 // Hands batches to an SDL renderer, onto the screen or into the picture that is its target at the time.
 class BatchDrawer {
  public:
-  explicit BatchDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Every texel of the texture that a quad reads from the part `uv` of it is opaque.
+  using IsOpaque = std::function<bool(const SDL_Texture* texture, const SDL_FRect& uv)>;
+
+  explicit BatchDrawer(SDL_Renderer* renderer, IsOpaque isOpaque = {})
+      : renderer_(renderer), isOpaque_(std::move(isOpaque)) {}
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Rect screen() const { return screen_; }
@@ -65,9 +74,16 @@ class BatchDrawer {
   void Clear(SDL_Rect place, SDL_Color colour = {0x2e, 0x14, 0x33, 255});
   // A picture of the screen's size, to be drawn pixel for pixel.
   void AddWhole(Batches& into, SDL_Texture* texture, uint64_t version) const;
+  // What of the batches not drawn yet shows in the end: a quad that an opaque one drawn after it covers is left out,
+  // and a large one that is covered in part is cut down to what lies round the cover. Every pixel stays as it would
+  // be. What `over` covers counts as drawn after all of them. None if nothing is covered.
+  std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
 
  private:
+  void DrawEach(const Batches& batches, size_t from);
+
   SDL_Renderer* renderer_;
+  IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
 };

@@ -13,18 +13,6 @@ uint64_t NextVersion() {
   return ++made;
 }
 
-// The pixels whose middles a quad may cover.
-Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
-  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
-  for (int corner = 1; corner < 6; ++corner) {
-    left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
-    top = std::min(top, vertices[corner].position.y), bottom = std::max(bottom, vertices[corner].position.y);
-  }
-  return {std::max({int(std::floor(left)), batch.scissor[0], 0}), std::max({int(std::floor(top)), batch.scissor[1], 0}),
-          std::min({int(std::ceil(right)), batch.scissor[0] + batch.scissor[2], screen.w}),
-          std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
-}
-
 // Tells a quad from another that would draw other pixels; a kept picture's version aside.
 uint64_t QuadKey(const Batch& batch, const SDL_Vertex* vertices) {
   const std::string_view bytes(reinterpret_cast<const char*>(vertices), 6 * sizeof(SDL_Vertex));
@@ -149,7 +137,7 @@ void StillPicture::Forget() {
   candidateRuns_ = 0;
 }
 
-void StillPicture::MarkMoving(const Box& box) {
+void StillPicture::MarkMoving(const Box& box, bool changing) {
   for (int y = std::max(box[1], 0) / kTile; y < down_ && y * kTile < box[3]; ++y) {
     for (int x = std::max(box[0], 0) / kTile; x < across_ && x * kTile < box[2]; ++x) {
       Tile& tile = movingTiles_[size_t(y) * across_ + x];
@@ -157,18 +145,21 @@ void StillPicture::MarkMoving(const Box& box) {
                      std::min(box[3], (y + 1) * kTile)};
       if (std::exchange(tile.walk, walks_) != walks_) {
         tile.moving = part;
+        tile.changing = changing;
       } else {
         tile.moving = {std::min(tile.moving[0], part[0]), std::min(tile.moving[1], part[1]),
                        std::max(tile.moving[2], part[2]), std::max(tile.moving[3], part[3])};
+        tile.changing |= changing;
       }
     }
   }
 }
 
-bool StillPicture::MovesUnder(const Box& box, int x, int y) const {
+StillPicture::Under StillPicture::WhatIsUnder(const Box& box, int x, int y) const {
   const Tile& tile = movingTiles_[size_t(y) * across_ + x];
-  return tile.walk == walks_ && box[0] < tile.moving[2] && tile.moving[0] < box[2] && box[1] < tile.moving[3] &&
-         tile.moving[1] < box[3];
+  const bool under = tile.walk == walks_ && box[0] < tile.moving[2] && tile.moving[0] < box[2] &&
+                     box[1] < tile.moving[3] && tile.moving[1] < box[3];
+  return !under ? kNothing : tile.changing ? kChanging : kNew;
 }
 
 StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer, uint64_t generation) {
@@ -195,7 +186,7 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
     const bool seen = box[0] < box[2] && box[1] < box[3];
     const auto moves = [&](const Batch& part, const Box& place) {
       moving_.Add(part, vertices);
-      if (place[0] < place[2] && place[1] < place[3]) MarkMoving(place);
+      if (place[0] < place[2] && place[1] < place[3]) MarkMoving(place, piece.age <= kSteadyFrames);
     };
     if (piece.age < kStillFrames) return moves(batch, box);
     if (!seen) return still_.Add(batch, vertices);
@@ -209,7 +200,11 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
     bool anyOut = false, allOut = true;
     for (int y = high; y < low; ++y) {
       for (int x = first; x < last; ++x) {
-        if (MovesUnder(box, x, y)) piece.outUntil[(y - high) * across + x - first] = walks_ + kOutFrames;
+        // Over what has only just come and stands, it waits for that to go into the picture too.
+        if (const Under under = WhatIsUnder(box, x, y); under != kNothing) {
+          int64_t& until = piece.outUntil[(y - high) * across + x - first];
+          until = std::max(until, walks_ + (under == kChanging ? kOutFrames : 1));
+        }
         anyOut |= isOut(x, y), allOut &= isOut(x, y);
       }
     }
@@ -280,28 +275,26 @@ void PicturesBeneath::Forget() {
 
 // A change that the player made shows at once; what moves by itself may lag a little, so that the bare picture is
 // remade about once a second while the popup stands.
-bool PicturesBeneath::Show(const Batches& beneath, size_t backdropFrom, uint64_t screens, const Moment& now,
+bool PicturesBeneath::Show(const Batches& bare, const Batches& backdrop, uint64_t screens, const Moment& now,
                            Batches& front, BatchDrawer& drawer) {
-  Batches bare = beneath.Before(backdropFrom), backdrop = beneath.From(backdropFrom);
   const bool bareStood = bare == lastBare_, backdropStood = backdrop == lastBackdrop_;
-  std::swap(lastBare_, bare);
-  std::swap(lastBackdrop_, backdrop);
+  lastBare_ = bare;
+  lastBackdrop_ = backdrop;
   const Batches &shownBare = lastBare_, &shownBackdrop = lastBackdrop_;
+  const auto asItIs = [&] {
+    front.Append(bare);
+    front.Append(backdrop);
+    return false;
+  };
 
   bool remade = false;
   const bool touched = now.sinceTouch < kAnswerFrames;
   const bool lagging = bare_.IsMade(now.generation) && screens == screens_ && !touched && bareAt_ <= now.frame &&
                        now.frame - bareAt_ < kMostLag;
-  if (now.whole || beneath.drawn > 0) {
-    front.Append(beneath);
-    return false;
-  }
+  if (now.whole) return asItIs();
   if (!bare_.Shows(shownBare, now.generation) && !lagging) {
     // While the player's change is still under way, it is drawn as it goes.
-    if ((touched && !bareStood) || !bare_.Make(drawer, shownBare, now.generation)) {
-      front.Append(beneath);
-      return false;
-    }
+    if ((touched && !bareStood) || !bare_.Make(drawer, shownBare, now.generation)) return asItIs();
     screens_ = screens;
     bareAt_ = now.frame;
     remade = true;

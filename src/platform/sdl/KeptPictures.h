@@ -73,13 +73,16 @@ class StillPicture {
     std::vector<int64_t> outUntil;
   };
   // What moves, by tiles of the screen: the box round all of it that lies in a tile, and the walk that found it.
+  // It is changing if some of it changed in the last few frames drawn; otherwise it has only come lately.
   struct Tile {
     int64_t walk = -1;
     Box moving;
+    bool changing = false;
   };
-  void MarkMoving(const Box& box);
-  // Something that moves lies under the part of `box` in the tile.
-  bool MovesUnder(const Box& box, int x, int y) const;
+  enum Under { kNothing, kNew, kChanging };
+  void MarkMoving(const Box& box, bool changing);
+  // What lies under the part of `box` in the tile, of what moves.
+  Under WhatIsUnder(const Box& box, int x, int y) const;
 
   KeptPicture picture_;
   Batches still_, moving_, arranged_, candidate_;
@@ -107,9 +110,9 @@ class PicturesBeneath {
   // there, and what that set going, shows at once.
   static constexpr int64_t kAnswerFrames = 30;
 
-  // Adds to `front` how the frame shows `beneath`, whose backdrop begins at batch `backdropFrom` and which shows the
-  // screens that `screens` names; true if a picture was remade for it.
-  bool Show(const Batches& beneath, size_t backdropFrom, uint64_t screens, const Moment& now, Batches& front,
+  // Adds to `front` how the frame shows what lies beneath, `bare` under its `backdrop`, which shows the screens that
+  // `screens` names; true if a picture was remade for it.
+  bool Show(const Batches& bare, const Batches& backdrop, uint64_t screens, const Moment& now, Batches& front,
             BatchDrawer& drawer);
   void Forget();
 

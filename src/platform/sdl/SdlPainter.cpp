@@ -18,7 +18,8 @@ constexpr float kHalveBelow = 0.52f;
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer),
-      drawer_(renderer),
+      drawer_(renderer,
+              [this](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas_.IsOpaque(texture, uv); }),
       atlas_(renderer, [this] { DrawSoFar(); }),
       reader_(*Host().pictures, atlas_.IsPremultiplied()) {
   if (!SDL_RenderTargetSupported(renderer)) {
@@ -37,11 +38,13 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
   drawer_.BeginFrame();
   front_.Clear();
   into_ = &front_;
+  beneathAt_.reset();
   layersPainted_ = 0;
 }
 
 SdlPainter::Figures SdlPainter::EndFrame() {
   into_ = &front_;
+  if (beneathAt_) ShowBeneath();
   Batches* frame = &front_;
   if (front_.drawn == 0 && !whole_ && keeps_) {
     const StillPicture::Arranged arranged = still_.Arrange(front_, drawer_, atlas_.Generation());
@@ -87,8 +90,29 @@ void SdlPainter::EndBeneath() {
   if (into_ != &beneath_) return;
   into_ = &front_;
   if (!keeps_) return front_.Append(beneath_);
-  const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation()};
-  figures_.remade |= picturesBeneath_.Show(beneath_, backdropFrom_, screensBeneath_, now, front_, drawer_);
+  beneathAt_ = front_.batches.size();
+  front_.split = true;
+}
+
+// What the screens above hide of it is left out, so that it changes less often, and what moves there unseen does
+// not remake its pictures.
+void SdlPainter::ShowBeneath() {
+  const size_t at = *std::exchange(beneathAt_, std::nullopt);
+  const Batches above = front_.From(at);
+  Batches frame = front_.Before(at);
+  frame.drawn = front_.drawn;
+  Batches bare = beneath_.Before(backdropFrom_), backdrop = beneath_.From(backdropFrom_);
+  if (whole_ || beneath_.drawn > 0) {
+    frame.Append(beneath_);
+  } else {
+    if (std::optional<Batches> visible = drawer_.Visible(bare, above)) bare = std::move(*visible);
+    if (std::optional<Batches> visible = drawer_.Visible(backdrop, above)) backdrop = std::move(*visible);
+    const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation()};
+    figures_.remade |= picturesBeneath_.Show(bare, backdrop, screensBeneath_, now, frame, drawer_);
+  }
+  frame.split = true;
+  frame.Append(above);
+  front_ = std::move(frame);
 }
 
 bool SdlPainter::BeginLayer() {
@@ -173,7 +197,9 @@ void SdlPainter::DrawLayer(Layer& layer, const SDL_Rect* place) {
 void SdlPainter::DrawSoFar() {
   whole_ = true;
   if (outside_) DrawLayer(layers_[layersPainted_ - 1], nullptr);
-  drawer_.Draw((outside_ ? outside_ : into_) == &beneath_ ? beneath_ : front_);
+  Batches* gathering = outside_ ? outside_ : into_;
+  if (gathering == &front_ && beneathAt_) ShowBeneath();
+  drawer_.Draw(gathering == &beneath_ ? beneath_ : front_);
 }
 
 float SdlPainter::PixelsPerUnit(const Brush& brush) const {

@@ -68,6 +68,8 @@ class SdlPainter : public Painter {
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
                Color tint);
   void DrawSoFar();
+  // Puts what lies beneath into the frame under what was painted over it, in the form that the frame draws it in.
+  void ShowBeneath();
   SDL_Rect PlaceOf(const Batches& batches) const;
   void DrawLayer(Layer& layer, const SDL_Rect* place);
 
@@ -83,6 +85,8 @@ class SdlPainter : public Painter {
   Batches* into_ = &front_;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
   uint64_t screensBeneath_ = 0;
+  // What lies beneath goes into the frame at its end, before this batch of it, once what covers it is known.
+  std::optional<size_t> beneathAt_;
   Rect clip_;
   Batch::Scissor scissor_ = {};
   bool scissorKnown_ = false;
