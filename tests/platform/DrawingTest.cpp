@@ -208,6 +208,26 @@ TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
   EXPECT_GT(over, 30);
 }
 
+// What stood still on Main before a popup came over it is drawn from a picture again soon after the popup goes.
+TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
+  game.Start(FifthArea(30));
+  const auto framesUntilOverStill = [&](int most) {
+    for (int frame = 1; frame <= most; ++frame) {
+      game->Wait(2 * kDeltaTime);
+      if (display.Draw(game->scene()).overStill) return frame;
+    }
+    return most + 1;
+  };
+  ASSERT_LE(framesUntilOverStill(900), 900);
+  game->Tap("OpenSettings");
+  for (int frame = 0; frame < 120; ++frame) {
+    game->Wait(kDeltaTime);
+    display.Draw(game->scene());
+  }
+  game->Tap("Close");
+  EXPECT_LE(framesUntilOverStill(60), 20);
+}
+
 TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
   game.Start(FifthArea(30));
   game->Tap("OpenSettings");

@@ -177,9 +177,14 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
     const uint64_t key = QuadKey(batch, vertices);
     Piece& piece = pieces_[key];
     if (piece.age == 0) {
-      const auto known = lastPieces_.find(key);
-      if (known != lastPieces_.end()) piece = known->second;
+      if (const auto known = lastPieces_.find(key); known != lastPieces_.end()) {
+        piece = std::move(known->second);
+      } else if (const auto back = away_.find(key); back != away_.end()) {
+        piece = std::move(back->second);
+        away_.erase(back);
+      }
       ++piece.age;
+      piece.seen = walks_;
     }
 
     const Box box = PixelBox(batch, vertices, screen);
@@ -245,6 +250,12 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
       y = below;
     }
   });
+
+  for (auto& [key, piece] : lastPieces_) {
+    if (piece.age >= kStillFrames && piece.seen == walks_ - 1 && !pieces_.contains(key)) away_[key] = std::move(piece);
+  }
+  if (walks_ % kStillFrames == 0)
+    std::erase_if(away_, [this](const auto& away) { return away.second.seen < walks_ - kAwayFrames; });
 
   if (stillCover < kWorthKeeping * screen.w * screen.h) {
     picture_.Forget();

@@ -59,6 +59,9 @@ class StillPicture {
   static constexpr int kSteadyFrames = 2;
   // Frames drawn that the part of a piece which lay over something that moves stays out of the picture.
   static constexpr int kOutFrames = 300;
+  // Frames drawn that a piece which stood still is remembered while it is not drawn, as under a popup's backdrop: when
+  // it comes back as it was, it goes into the picture again at once.
+  static constexpr int kAwayFrames = 1800;
   static constexpr int kTile = KeptPicture::kTile;
 
   // The work grows with the quads of the frame and the tiles that each covers.
@@ -68,7 +71,8 @@ class StillPicture {
  private:
   using Box = Batch::Scissor;  // Left, top, right, bottom.
   struct Piece {
-    int age = 0;  // Frames drawn that it has stood as it is.
+    int age = 0;       // Frames drawn that it has stood as it is.
+    int64_t seen = 0;  // The walk that last found it.
     // By tiles of the screen: it lay there over something that moves, and stays out of the picture until then.
     std::vector<int64_t> outUntil;
   };
@@ -87,7 +91,7 @@ class StillPicture {
   KeptPicture picture_;
   Batches still_, moving_, arranged_, candidate_;
   int candidateRuns_ = 0;  // Frames drawn in which the candidate for the picture stood as it is.
-  std::unordered_map<uint64_t, Piece> pieces_, lastPieces_;
+  std::unordered_map<uint64_t, Piece> pieces_, lastPieces_, away_;
   std::vector<Tile> movingTiles_;
   int across_ = 0, down_ = 0;
   int64_t walks_ = 0;
