@@ -280,47 +280,50 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
 }
 
 void PicturesBeneath::Forget() {
-  bare_.Forget();
-  dimmed_.Forget();
+  bare_.picture.Forget();
+  dimmed_.picture.Forget();
 }
 
-// A change that the player made shows at once; what moves by itself may lag a little, so that the bare picture is
-// remade about once a second while the popup stands.
+bool PicturesBeneath::Keep(Kept& kept, const Batches& content, const Batches& backdrop, uint64_t screens,
+                           const Moment& now, bool stood, BatchDrawer& drawer, bool& remade) {
+  const bool touched = now.sinceTouch < kAnswerFrames;
+  const bool lagging = kept.picture.IsMade(now.generation) && kept.screens == screens && !touched &&
+                       kept.at <= now.frame && now.frame - kept.at < kMostLag && kept.backdrop == backdrop;
+  if (kept.picture.Shows(content, now.generation) || lagging) return true;
+  // While the player's change is still under way, it is drawn as it goes.
+  if ((touched && !stood) || !kept.picture.Make(drawer, content, now.generation)) return false;
+  kept.screens = screens;
+  kept.at = now.frame;
+  kept.backdrop = backdrop;
+  remade = true;
+  return true;
+}
+
+// A change that the player made shows at once; what moves by itself may lag a little, so that the picture is remade
+// about once a second while the popup stands, and only where what shows beneath changed.
 bool PicturesBeneath::Show(const Batches& bare, const Batches& backdrop, uint64_t screens, const Moment& now,
                            Batches& front, BatchDrawer& drawer) {
   const bool bareStood = bare == lastBare_, backdropStood = backdrop == lastBackdrop_;
   lastBare_ = bare;
   lastBackdrop_ = backdrop;
-  const Batches &shownBare = lastBare_, &shownBackdrop = lastBackdrop_;
   const auto asItIs = [&] {
     front.Append(bare);
     front.Append(backdrop);
     return false;
   };
+  if (now.whole) return asItIs();
 
   bool remade = false;
-  const bool touched = now.sinceTouch < kAnswerFrames;
-  const bool lagging = bare_.IsMade(now.generation) && screens == screens_ && !touched && bareAt_ <= now.frame &&
-                       now.frame - bareAt_ < kMostLag;
-  if (now.whole) return asItIs();
-  if (!bare_.Shows(shownBare, now.generation) && !lagging) {
-    // While the player's change is still under way, it is drawn as it goes.
-    if ((touched && !bareStood) || !bare_.Make(drawer, shownBare, now.generation)) return asItIs();
-    screens_ = screens;
-    bareAt_ = now.frame;
-    remade = true;
+  if (backdropStood) {
+    Batches dimmed = bare;
+    dimmed.split = true;
+    dimmed.Append(backdrop);
+    if (!Keep(dimmed_, dimmed, backdrop, screens, now, bareStood, drawer, remade)) return asItIs();
+    dimmed_.picture.AddTo(front, drawer);
+    return remade;
   }
-
-  Batches dimmed;
-  bare_.AddTo(dimmed, drawer);
-  dimmed.Append(shownBackdrop);
-  if (dimmed_.Shows(dimmed, now.generation)) {
-    dimmed_.AddTo(front, drawer);
-  } else if (backdropStood && dimmed_.Make(drawer, dimmed, now.generation)) {
-    dimmed_.AddTo(front, drawer);
-    remade = true;
-  } else {
-    front.Append(dimmed);  // The backdrop fades in or out over the bare picture.
-  }
+  if (!Keep(bare_, bare, {}, screens, now, bareStood, drawer, remade)) return asItIs();
+  bare_.picture.AddTo(front, drawer);
+  front.Append(backdrop);
   return remade;
 }

@@ -97,9 +97,10 @@ class StillPicture {
   int64_t walks_ = 0;
 };
 
-// What lies under a popup's dimming backdrop, kept in two pictures: bare, and with the backdrop over it. A frame takes
-// them when they show just what lies beneath. Once the player has not touched the game for a moment, and while the
-// same screens lie beneath, it takes them also when what moves there by itself has moved on, for a second at most.
+// What lies under a popup's dimming backdrop, kept in two pictures: bare while the backdrop fades in or out over it,
+// and with the backdrop over it once that stands. A frame takes them when they show just what lies beneath. Once the
+// player has not touched the game for a moment, and while the same screens lie beneath, it takes them also when what
+// moves there by itself has moved on, for a second at most.
 class PicturesBeneath {
  public:
   struct Moment {
@@ -108,7 +109,7 @@ class PicturesBeneath {
     int64_t sinceTouch;   // Frames of play since the player last touched the game.
     uint64_t generation;  // The atlas's.
   };
-  // Frames of play that the bare picture may lag behind what moves by itself beneath.
+  // Frames of play that a picture may lag behind what moves by itself beneath.
   static constexpr int64_t kMostLag = 60;
   // Frames of play after a touch in which what lies beneath shows just as it is, so that what the touch changed
   // there, and what that set going, shows at once.
@@ -121,8 +122,17 @@ class PicturesBeneath {
   void Forget();
 
  private:
-  KeptPicture bare_, dimmed_;
-  uint64_t screens_ = 0;             // That the bare picture shows.
-  int64_t bareAt_ = 0;               // The frame of play it was made in.
+  struct Kept {
+    KeptPicture picture;
+    uint64_t screens = 0;  // That it shows.
+    int64_t at = 0;        // The frame of play it was made in.
+    Batches backdrop;      // That lay over it when it was made; none for the bare one.
+  };
+  // Takes the picture for `content`, over which `backdrop` lies, unless the player's change is still under way there;
+  // true if it does.
+  bool Keep(Kept& kept, const Batches& content, const Batches& backdrop, uint64_t screens, const Moment& now,
+            bool stood, BatchDrawer& drawer, bool& remade);
+
+  Kept bare_, dimmed_;
   Batches lastBare_, lastBackdrop_;  // As the last frame that had a backdrop showed them.
 };
