@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@ namespace {
 
 // The main thread makes textures of what they read meanwhile; the GL driver's threads stand idle.
 constexpr unsigned kMostReaders = 6;
+// The thread that reads ahead gives way to those that draw: each thread has a niceness of its own.
+constexpr int kAheadNiceness = 10;
 
 Bitmap FromFile(const Picture& picture) { return ToBitmap(SurfacePointer(IMG_Load(picture.file.c_str()))); }
 
@@ -16,6 +19,7 @@ Bitmap FromFile(const Picture& picture) { return ToBitmap(SurfacePointer(IMG_Loa
 
 PictureReader::PictureReader(const Pictures& pictures, bool premultiplied)
     : premultiplied_(premultiplied), ahead_([this, slow = pictures.Larger(kSlowPixels)] {
+        setpriority(PRIO_PROCESS, 0, kAheadNiceness);
         for (const Picture* picture : slow) {
           if (const std::lock_guard lock(mutex_); stopping_) return;
           Atlas::Framed framed = Atlas::Frame(FromFile(*picture), true, premultiplied_);
