@@ -71,7 +71,7 @@ class PictureReader {
   std::mutex mutex_;
   std::condition_variable asked_;
   std::map<const Picture*, Atlas::Framed> readAhead_;
-  std::vector<Key> toKeep_;  // The next to read last.
+  std::vector<Key> toKeep_;  // Still to read ahead, the next one last.
   std::set<Key> wantedNow_;
   std::map<Key, Packed> kept_;
   size_t keptBytes_ = 0;
