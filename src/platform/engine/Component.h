@@ -57,6 +57,8 @@ class Component : public Referent {
 
   virtual void Style(Brush&) const {}  // Changes how the object and its children are drawn.
   virtual void Draw(Painter&, const Brush&) const {}
+  // Paints what it will show once its object is shown, before it ever has been: only what needs no start.
+  virtual void Foresee(Painter&, const Brush&) const {}
 
  private:
   friend class Node;

@@ -1,5 +1,7 @@
 #include "platform/engine/Scene.h"
 
+#include <set>
+
 #include "platform/ui/Painter.h"
 #include "platform/ui/Screen.h"
 
@@ -153,6 +155,35 @@ bool Scene::DrawOwn(const Node& node, Painter& painter, Brush& brush) {
     if (component->live_) component->Draw(painter, brush);
   }
   return true;
+}
+
+void Scene::Foresee(Painter& painter) {
+  // First those that a control in sight opens, going by its name, then the others.
+  std::set<std::string_view, std::less<>> opened;
+  canvas_.Visit([&opened](const Node& node) {
+    if (node.name.starts_with(kOpening)) opened.insert(std::string_view(node.name).substr(kOpening.size()));
+  });
+  std::vector<const Node*> hidden;
+  for (const auto& [name, screen] : screens) {
+    if (!screen->node().IsShown()) hidden.push_back(&screen->node());
+  }
+  std::ranges::stable_partition(hidden, [&opened](const Node* node) { return opened.contains(node->name); });
+  for (const Node* node : hidden) Foresee(*node, painter, {.transform = canvas_.ToParent(), .clip = canvas_.Box()});
+}
+
+// As the object will be drawn when it is shown: its hidden children stay hidden.
+void Scene::Foresee(const Node& node, Painter& painter, Brush brush) {
+  brush.transform = brush.transform * node.ToParent();
+  brush.alpha *= node.alpha;
+  if (brush.alpha <= 0) return;
+  if (node.size != Vec2{} && !brush.transform.Bounds(node.Box()).Grown(kOverhang).Touches(brush.clip)) return;
+  for (const auto& component : node.components_) {
+    if (component->enabled_) component->Style(brush);
+  }
+  for (const auto& component : node.components_) {
+    if (component->enabled_) component->Foresee(painter, brush);
+  }
+  for (Node* child : node.DrawOrder()) Foresee(*child, painter, brush);
 }
 
 void Scene::AnnounceLanguage(Node& node) {

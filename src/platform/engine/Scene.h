@@ -29,6 +29,12 @@ class Scene {
   void End();
   void Frame();
   void Draw(Painter& painter);
+  // A control whose name is this and a screen's opens that screen.
+  static constexpr std::string_view kOpening = "Open";
+
+  // Paints the pictures of the hidden screens as they will first be shown, so that they can be read ahead: first
+  // those that a control in sight opens.
+  void Foresee(Painter& painter);
   void AnnounceLanguage() { AnnounceLanguage(canvas_); }
 
   int64_t frameCount() const { return frame_; }
@@ -55,6 +61,7 @@ class Scene {
   void Sweep();
   void Draw(const Node& node, Painter& painter, Brush brush);
   bool DrawOwn(const Node& node, Painter& painter, Brush& brush);
+  void Foresee(const Node& node, Painter& painter, Brush brush);
   void AnnounceLanguage(Node& node);
 
   Node canvas_;

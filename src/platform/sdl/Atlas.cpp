@@ -223,6 +223,11 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   return shelves_.back();
 }
 
+void Atlas::MakeNextPageSoon() {
+  if (pages_.empty() || int(pages_.size()) == kMostPages || pages_.back().usedHeight < kPageHeight * 3 / 4) return;
+  pages_.push_back({MakeTexture(kPageWidth, kPageHeight)});
+}
+
 // What was gathered from the page is drawn first, since its pictures are about to be overwritten.
 void Atlas::Empty(int page) {
   finishDrawing_();

@@ -39,10 +39,15 @@ class Atlas {
   Atlas(SDL_Renderer* renderer, std::function<void()> finishDrawing);
 
   const Entry* Find(uint64_t key);
+  // As Find, but not taken for a use.
+  bool Has(uint64_t key) const { return entries_.contains(key); }
   Entry& Add(uint64_t key, Bitmap bitmap, bool trim) {
     return Add(key, Frame(std::move(bitmap), trim, IsPremultiplied()));
   }
   Entry& Add(uint64_t key, Framed framed);
+  // Makes the next page once the last one is nearly full, so that a frame that needs it does not wait for it to be
+  // made: a large texture takes longer to make than a frame lasts.
+  void MakeNextPageSoon();
   void EndFrame();
   bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
   // Changes whenever a texture or a place in one may since hold another picture.

@@ -14,6 +14,9 @@ constexpr int64_t kMouse = -1;
 // How long after the player's last touch what moves is still drawn at the full rate: long enough for a list to glide
 // to a stop, and for what a tap set going.
 constexpr Uint64 kLivelyMilliseconds = 2500;
+// While nothing has been touched for this many frames of play, what the hidden screens show is read ahead; it is looked
+// for again as often, since what they show changes.
+constexpr int64_t kFramesBeforeLookingAhead = 20;
 constexpr const char* kNoDisplay = "no display: the game needs a desktop to open its window on";
 
 struct VideoSystem {
@@ -21,6 +24,8 @@ struct VideoSystem {
     // A software GL driver frees and takes much memory each frame; giving it back to the system each time is slow.
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    // Each thread that reads pictures would otherwise keep the memory that it freed to itself.
+    mallopt(M_ARENA_MAX, 2);
     // Without a GPU, the GL driver spreads each frame over every core, and more time goes into handing the work round
     // than into drawing. Four threads draw a whole frame well within a sixtieth of a second. A setting of the
     // player's wins.
@@ -61,7 +66,8 @@ struct Display::Window {
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer = {};
   std::unique_ptr<SdlPainter> painter = {};
   bool whole = true, drawn = false;
-  int held = 0;  // Fingers down, and the mouse button.
+  int64_t foreseenAt = 0;  // The frame of play whose drawing last looked ahead.
+  int held = 0;            // Fingers down, and the mouse button.
   Uint64 touchedAt = 0;
 
   Vec2 Pixels() const {
@@ -173,7 +179,13 @@ Display::Figures Display::Draw(Scene& scene) {
   SdlPainter& painter = *window_->painter;
   painter.BeginFrame(CanvasToPixels(window_->canvasSize, window_->Pixels()), scene.frameCount(),
                      std::exchange(window_->whole, false), scene.input().FramesSinceTouch());
-  painter.Prepare([&scene](Painter& foresight) { scene.Draw(foresight); });
+  const int64_t frame = scene.frameCount();
+  const bool foresees = scene.input().FramesSinceTouch() >= kFramesBeforeLookingAhead &&
+                        frame - window_->foreseenAt >= kFramesBeforeLookingAhead;
+  if (foresees) window_->foreseenAt = frame;
+  painter.Prepare(
+      [&scene](Painter& foresight) { scene.Draw(foresight); },
+      foresees ? [&scene](Painter& foresight) { scene.Foresee(foresight); } : std::function<void(Painter&)>());
   scene.Draw(painter);
   const SdlPainter::Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;

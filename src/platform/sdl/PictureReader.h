@@ -4,8 +4,10 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -16,6 +18,9 @@
 // time is read on several threads at once, so that it waits for the slowest picture and not for all of them in turn.
 // The largest pictures, each of which takes longer to read than a frame lasts, are read ahead on a thread of their
 // own from the start, as they are drawn most often: whole, in colour.
+//
+// While the game stands still, that thread also reads what the screens that may open next will show, and keeps it
+// packed in a form that unpacks many times faster than it is read, until a frame takes it.
 class PictureReader {
  public:
   struct Wanted {
@@ -30,16 +35,46 @@ class PictureReader {
   PictureReader(const Pictures& pictures, bool premultiplied);
   ~PictureReader();
 
-  Bitmap Read(const Wanted& wanted) const;
+  // Of the packed pictures, at most this many bytes are kept.
+  static constexpr size_t kMostKeptBytes = 8 << 20;
+  // Larger pictures are not read ahead: while one is read, it takes several times its size at once.
+  static constexpr float kMostPixelsKept = 1'000'000;
+
+  // Taken from what is kept, if it is.
+  Bitmap Read(const Wanted& wanted);
   // Hands each to `take` on this thread as soon as it is read, so that few are held at once.
   void ReadAll(const std::vector<Wanted>& wanted, const std::function<void(size_t index, Atlas::Framed)>& take);
   // One that has been read ahead and not taken yet, if `wanted` is that one, or any with none wanted.
   std::optional<std::pair<const Picture*, Atlas::Framed>> TakeReadAhead(const Wanted* wanted = nullptr);
+  // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them.
+  void ReadAhead(const std::vector<Wanted>& wanted);
+  // The bytes kept and the pictures still to read ahead.
+  std::pair<size_t, size_t> Kept();
 
  private:
+  // A picture and the number of times it has been halved.
+  using Key = std::pair<const Picture*, int>;
+  // Its pixels as runs of one colour and of several, in pages of their own, which go back to the system as soon as
+  // they are let go: kept among the memory that reading frees all the time, they would keep much of it from going.
+  struct Packed {
+    int width = 0, height = 0;
+    size_t size = 0;  // Of the words.
+    std::shared_ptr<const uint32_t> words;
+    size_t Bytes() const { return size * sizeof(uint32_t); }
+  };
+  static Packed Pack(const Bitmap& bitmap);
+  static Bitmap Unpack(const Packed& packed);
+
+  void ReadAheadWhenAsked();
+
   bool premultiplied_;
   std::mutex mutex_;
+  std::condition_variable asked_;
   std::map<const Picture*, Atlas::Framed> readAhead_;
-  std::atomic<bool> stopping_ = false;
+  std::vector<Key> toKeep_;  // Still to read ahead, the next one last.
+  std::set<Key> wantedNow_;
+  std::map<Key, Packed> kept_;
+  size_t keptBytes_ = 0;
+  bool stopping_ = false;
   std::thread ahead_;
 };

@@ -230,7 +230,8 @@ const Atlas::Entry& SdlPainter::EntryOf(const Brush& brush, const Picture& pictu
 // Paints nothing, and notes what pictures the painter lacks.
 class SdlPainter::Foresight : public Painter {
  public:
-  explicit Foresight(SdlPainter& painter) : painter_(painter) {}
+  // One that looks ahead leaves the atlas's record of what was drawn lately as it is.
+  explicit Foresight(SdlPainter& painter, bool ahead = false) : painter_(painter), ahead_(ahead) {}
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color, Rect cutout) override {
     if (cutout.IsEmpty() || !brush.transform.Bounds(place).Touches(brush.clip)) return;
@@ -247,16 +248,24 @@ class SdlPainter::Foresight : public Painter {
  private:
   void Want(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
     const Look look = painter_.LookOf(brush, picture, shownSize, trim);
-    if (painter_.atlas_.Find(look.key) || std::ranges::count(keys_, look.key)) return;
+    if ((ahead_ ? painter_.atlas_.Has(look.key) : painter_.atlas_.Find(look.key) != nullptr) ||
+        std::ranges::count(keys_, look.key))
+      return;
     keys_.push_back(look.key);
     wanted.push_back(look);
   }
 
   SdlPainter& painter_;
+  bool ahead_;
   std::vector<uint64_t> keys_;
 };
 
-void SdlPainter::Prepare(const std::function<void(Painter&)>& walk) {
+void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::function<void(Painter&)>& foresee) {
+  const auto wantedBy = [](const Foresight& foresight) {
+    std::vector<PictureReader::Wanted> wanted;
+    for (const Look& look : foresight.wanted) wanted.push_back(look.wanted);
+    return wanted;
+  };
   Foresight foresight(*this);
   walk(foresight);
   if (foresight.wanted.empty()) {
@@ -267,12 +276,15 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk) {
       const Look look = LookOf({ahead->first, 0, false, true});
       if (!atlas_.Find(look.key)) atlas_.Add(look.key, std::move(ahead->second)).slow = true;
     }
-    return;
+    if (!foresee) return;
+    atlas_.MakeNextPageSoon();
+    Foresight ahead(*this, true);
+    foresee(ahead);
+    return reader_.ReadAhead(wantedBy(ahead));
   }
-  std::vector<PictureReader::Wanted> wanted;
-  for (const Look& look : foresight.wanted) wanted.push_back(look.wanted);
-  reader_.ReadAll(
-      wanted, [&](size_t index, Atlas::Framed framed) { atlas_.Add(foresight.wanted[index].key, std::move(framed)); });
+  reader_.ReadAll(wantedBy(foresight), [&](size_t index, Atlas::Framed framed) {
+    atlas_.Add(foresight.wanted[index].key, std::move(framed));
+  });
 }
 
 void SdlPainter::Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {

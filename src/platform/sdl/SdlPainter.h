@@ -27,8 +27,9 @@ class SdlPainter : public Painter {
   // `sinceTouch` counts the frames of play since the player last touched the game.
   void BeginFrame(const Transform& canvasToPixels, int64_t frame, bool whole, int64_t sinceTouch);
   // Before the frame is painted: `walk` paints it into a painter that only notes the pictures that are not at hand
-  // yet, and these are read all at once.
-  void Prepare(const std::function<void(Painter&)>& walk);
+  // yet, and these are read all at once. A frame with none to read hands what `foresee` paints, the screens that may
+  // be shown next, to be read ahead.
+  void Prepare(const std::function<void(Painter&)>& walk, const std::function<void(Painter&)>& foresee = {});
   Figures EndFrame();
   // The kept pictures are lost, as when the renderer resets its targets: none is taken again.
   void Forget();

@@ -28,6 +28,7 @@ class Image : public Component {
 
  private:
   void Draw(Painter& painter, const Brush& brush) const override;
+  void Foresee(Painter& painter, const Brush& brush) const override { Draw(painter, brush); }
 
   const Picture* picture_ = nullptr;
 };
