@@ -282,9 +282,16 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::f
     foresee(ahead);
     return reader_.ReadAhead(wantedBy(ahead));
   }
+  const uint64_t generation = atlas_.Generation();
   reader_.ReadAll(wantedBy(foresight), [&](size_t index, Atlas::Framed framed) {
     atlas_.Add(foresight.wanted[index].key, std::move(framed));
   });
+  if (atlas_.Generation() == generation) return;
+  // The atlas started afresh to take them: what the frame had in it before is read again, all at once too.
+  Foresight again(*this);
+  walk(again);
+  reader_.ReadAll(wantedBy(again),
+                  [&](size_t index, Atlas::Framed framed) { atlas_.Add(again.wanted[index].key, std::move(framed)); });
 }
 
 void SdlPainter::Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {
