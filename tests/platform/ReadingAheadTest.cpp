@@ -87,11 +87,9 @@ TEST_F(ReadingAhead, AHiddenScreenIsForeseenAsItIsFirstDrawn) {
 
 // Waits for the reading thread to read all that it was asked to.
 void AwaitReading(PictureReader& reader) {
-  for (int tries = 0; tries < 2000 && reader.Kept().second > 0; ++tries) {
+  for (int tries = 0; tries < 4000 && reader.Kept().second > 0; ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  // The last one asked for may still be on its way.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 TEST_F(ReadingAhead, APictureReadAheadHasThePixelsOfOneReadAtOnceAndItsMemoryGoes) {

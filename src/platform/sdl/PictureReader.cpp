@@ -40,11 +40,13 @@ PictureReader::~PictureReader() {
 
 void PictureReader::ReadAheadWhenAsked() {
   for (std::unique_lock lock(mutex_);;) {
+    reading_ = false;
     asked_.wait(lock, [this] { return stopping_ || !toKeep_.empty(); });
     if (stopping_) return;
     const Key key = toKeep_.back();
     toKeep_.pop_back();
     if (kept_.contains(key) || keptBytes_ >= kMostKeptBytes) continue;  // It will be asked for again.
+    reading_ = true;
     lock.unlock();
     Bitmap bitmap = FromFile(*key.first);
     for (int halving = 0; halving < key.second; ++halving) bitmap = Halved(bitmap);
@@ -83,7 +85,7 @@ void PictureReader::ReadAhead(const std::vector<Wanted>& wanted) {
 
 std::pair<size_t, size_t> PictureReader::Kept() {
   const std::lock_guard lock(mutex_);
-  return {keptBytes_, toKeep_.size()};
+  return {keptBytes_, toKeep_.size() + reading_};
 }
 
 Bitmap PictureReader::Read(const Wanted& wanted) {

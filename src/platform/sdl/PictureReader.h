@@ -48,7 +48,7 @@ class PictureReader {
   std::optional<std::pair<const Picture*, Atlas::Framed>> TakeReadAhead(const Wanted* wanted = nullptr);
   // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them.
   void ReadAhead(const std::vector<Wanted>& wanted);
-  // The bytes kept and the pictures still to read ahead.
+  // The bytes kept and the pictures still to read ahead, the one being read among them.
   std::pair<size_t, size_t> Kept();
 
  private:
@@ -76,5 +76,6 @@ class PictureReader {
   std::map<Key, Packed> kept_;
   size_t keptBytes_ = 0;
   bool stopping_ = false;
+  bool reading_ = false;  // One of those asked for is being read.
   std::thread ahead_;
 };
