@@ -135,7 +135,8 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
   };
   const auto findCovers = [&](const Batch& batch, const SDL_Vertex* vertices, int quad) {
     const Box box = CoverOf(batch, vertices, screen_, isOpaque_);
-    if (Area(box) >= kLeastCover) covers.push_back({quad, box});
+    // The first hides nothing, as the kept picture that begins a frame.
+    if (quad > 0 && Area(box) >= kLeastCover) covers.push_back({quad, box});
   };
   each(batches, findCovers);
   each(over, [&](const Batch& batch, const SDL_Vertex* vertices, int) {
@@ -144,6 +145,7 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
   if (covers.empty()) return std::nullopt;
 
   Batches visible;
+  bool leftOut = false;
   size_t after = 0;  // The first cover drawn after the quad.
   each(batches, [&](const Batch& batch, const SDL_Vertex* vertices, int quad) {
     while (after < covers.size() && covers[after].quad <= quad) ++after;
@@ -154,11 +156,15 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
     int mostHidden = 0;
     for (size_t cover = after; cover < covers.size(); ++cover) {
       const int hidden = Area(Overlap(box, covers[cover].box));
-      if (hidden == area) return;
+      if (hidden == area) {
+        leftOut = true;
+        return;
+      }
       if (hidden > mostHidden) most = &covers[cover], mostHidden = hidden;
     }
     if (!most || area < kLeastCut || mostHidden < area / 4) return visible.Add(batch, vertices);
     // What lies above the cover, below it, and to its left and right, each clipped to itself.
+    leftOut = true;
     const Box& cover = most->box;
     const Box parts[] = {{box[0], box[1], box[2], std::min(box[3], cover[1])},
                          {box[0], std::max(box[1], cover[3]), box[2], box[3]},
@@ -171,6 +177,7 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
       visible.Add(cut, vertices);
     }
   });
+  if (!leftOut) return std::nullopt;
   return visible;
 }
 
