@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/Fault.h"
 #include "platform/engine/Scene.h"
+#include "platform/sdl/BackBuffer.h"
 #include "platform/sdl/SdlPainter.h"
 
 namespace {
@@ -65,6 +66,8 @@ struct Display::Window {
   SdlPointer<SDL_Window, SDL_DestroyWindow> handle = {};
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer = {};
   std::unique_ptr<SdlPainter> painter = {};
+  BackBuffer backBuffer = {};
+  int behind = 0;  // The back buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.
   bool whole = true, drawn = false;
   int64_t foreseenAt = 0;  // The frame of play whose drawing last looked ahead.
   int held = 0;            // Fingers down, and the mouse button.
@@ -85,12 +88,30 @@ struct Display::Window {
 
 Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Window{VideoSystem(kind), canvasSize}) {
   const Vec2 size = kind == kWindow ? FittingTheMonitor(screenSize) : screenSize;
-  window_->handle.reset(SDL_CreateWindow("Underhoard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window_->handle) window_->renderer.reset(SDL_CreateRenderer(window_->handle.get(), -1, 0));
+  // A window shows once it is as it stays.
+  const Uint32 hidden = kind == kWindow ? SDL_WINDOW_HIDDEN : 0;
+  const auto open = [&] {
+    window_->renderer.reset();
+    window_->handle.reset(SDL_CreateWindow("Underhoard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | hidden));
+    if (window_->handle) window_->renderer.reset(SDL_CreateRenderer(window_->handle.get(), -1, 0));
+  };
+  open();
+  // Where the driver offers it, the window's swap keeps its back buffer as it was, so that a frame is drawn only
+  // where it changed; the window is opened again, before it shows, with buffers of that kind.
+  if (const unsigned long visual = kind == kWindow && window_->renderer ? BackBuffer::CopyingVisual() : 0) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
+    open();
+    if (!window_->renderer) {
+      SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
+      open();
+    }
+  }
   if (!window_->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  window_->backBuffer = BackBuffer::OfCurrentContext();
   window_->painter = std::make_unique<SdlPainter>(window_->renderer.get());
   if (kind == kOffscreen) return;
+  SDL_ShowWindow(window_->handle.get());
   SDL_RenderSetVSync(window_->renderer.get(), 1);
   if (const Picture* icon = Host().pictures->Find("start/icon")) {
     SDL_SetWindowIcon(window_->handle.get(), SurfacePointer(IMG_Load(icon->file.c_str())).get());
@@ -178,7 +199,7 @@ bool Display::IsMinimised() const {
 Display::Figures Display::Draw(Scene& scene) {
   SdlPainter& painter = *window_->painter;
   painter.BeginFrame(CanvasToPixels(window_->canvasSize, window_->Pixels()), scene.frameCount(),
-                     std::exchange(window_->whole, false), scene.input().FramesSinceTouch());
+                     std::exchange(window_->whole, false), scene.input().FramesSinceTouch(), window_->behind);
   const int64_t frame = scene.frameCount();
   const bool foresees = scene.input().FramesSinceTouch() >= kFramesBeforeLookingAhead &&
                         frame - window_->foreseenAt >= kFramesBeforeLookingAhead;
@@ -189,12 +210,15 @@ Display::Figures Display::Draw(Scene& scene) {
   scene.Draw(painter);
   const SdlPainter::Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;
+  if (figures.drawn) window_->behind = 1;
   return {figures.drawn,          figures.overStill,   figures.remade,
           figures.cost.drawCalls, figures.cost.opaque, figures.cost.blended};
 }
 
 void Display::Present() {
-  if (std::exchange(window_->drawn, false)) SDL_RenderPresent(window_->renderer.get());
+  if (!std::exchange(window_->drawn, false)) return;
+  SDL_RenderPresent(window_->renderer.get());
+  window_->behind = window_->backBuffer.FramesBehind();
 }
 
 void Display::DrawWhole() { window_->whole = true; }

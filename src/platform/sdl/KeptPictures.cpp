@@ -76,7 +76,7 @@ bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t gen
   made_ = false;
   if (SDL_SetRenderTarget(renderer, target_.get()) != 0) return false;
   if (onTop) {
-    DrawChanged(drawer, content, digest);
+    DrawChanged(drawer, content, digest, digest_);
   } else {
     Batches all = content;
     all.drawn = 0;
@@ -92,11 +92,15 @@ bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t gen
   return true;
 }
 
-// Draws the tiles whose digest changed, in bands of rows, each from the clear colour up, clipped to the band.
-void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const std::vector<uint64_t>& digest) {
+// Draws the tiles whose digest changed, in bands of rows, each from the clear colour up unless a kept picture covers
+// the whole, clipped to the band.
+void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const std::vector<uint64_t>& now,
+                              const std::vector<uint64_t>& before) {
   const SDL_Rect screen = drawer.screen();
   const int across = (screen.w + kTile - 1) / kTile, down = (screen.h + kTile - 1) / kTile;
-  const auto changed = [&](int x, int y) { return digest[size_t(y) * across + x] != digest_[size_t(y) * across + x]; };
+  const auto changed = [&](int x, int y) { return now[size_t(y) * across + x] != before[size_t(y) * across + x]; };
+  // By a kept picture, as a frame that begins with the still picture.
+  const bool covered = !content.batches.empty() && content.batches[0].version != 0 && content.batches[0].solid;
   for (int y = 0; y < down;) {
     int left = across, right = -1, below = y;
     for (; below < down; ++below) {
@@ -124,11 +128,28 @@ void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const
       part.Add(clipped, vertices);
     });
     const SDL_Rect place{band[0], band[1], band[2] - band[0], band[3] - band[1]};
-    drawer.Clear(place);
+    if (!covered) drawer.Clear(place);
     part.drawn = 0;
     drawer.DrawOver(part);
     y = below;
   }
+}
+
+bool KeptScreen::Draw(BatchDrawer& drawer, Batches& frame, uint64_t generation, int behind) {
+  const SDL_Rect screen = drawer.screen();
+  std::vector<uint64_t> digest = KeptPicture::Digest(frame, screen);
+  const Drawn* held = behind > 0 && size_t(behind) <= drawn_.size() ? &drawn_[behind - 1] : nullptr;
+  if (held && held->generation == generation && held->width == screen.w && held->height == screen.h &&
+      frame.drawn == 0) {
+    if (digest == held->digest) return false;
+    KeptPicture::DrawChanged(drawer, frame, digest, held->digest);
+    frame.drawn = frame.batches.size();
+  } else {
+    drawer.Draw(frame);
+  }
+  if (drawn_.size() == kRemembered) drawn_.pop_back();
+  drawn_.insert(drawn_.begin(), {std::move(digest), generation, screen.w, screen.h});
+  return true;
 }
 
 void StillPicture::Forget() {

@@ -30,16 +30,40 @@ class KeptPicture {
   // Drawn whole, pixel for pixel; `Batch::version` tells one making of it from another.
   void AddTo(Batches& into, const BatchDrawer& drawer) const { drawer.AddWhole(into, target_.get(), version_); }
 
- private:
   // By tiles of the screen, a digest of what was drawn there.
   static std::vector<uint64_t> Digest(const Batches& content, SDL_Rect screen);
-  void DrawChanged(BatchDrawer& drawer, const Batches& content, const std::vector<uint64_t>& digest);
+  // Draws `content` into the renderer's target, which holds what was drawn for the digest `before`, in the tiles where
+  // `now` differs from it.
+  static void DrawChanged(BatchDrawer& drawer, const Batches& content, const std::vector<uint64_t>& now,
+                          const std::vector<uint64_t>& before);
 
+ private:
   TexturePointer target_;
   Batches content_;
   std::vector<uint64_t> digest_;
   uint64_t version_ = 0, generation_ = 0;
   bool made_ = false;
+};
+
+// The screen, where its back buffer keeps what was drawn into it from one frame to the next: a frame is drawn there
+// only in the tiles where it differs from the one that the buffer holds.
+class KeptScreen {
+ public:
+  // Frames drawn whose tiles are remembered: a buffer may hold one up to this far back.
+  static constexpr int kRemembered = 3;
+
+  // Draws `frame` onto the screen, whose back buffer holds the frame drawn `behind` frames ago, or nothing known if 0.
+  // False if that is this very frame, and nothing was drawn.
+  bool Draw(BatchDrawer& drawer, Batches& frame, uint64_t generation, int behind);
+  void Forget() { drawn_.clear(); }
+
+ private:
+  struct Drawn {
+    std::vector<uint64_t> digest;
+    uint64_t generation;
+    int width, height;
+  };
+  std::vector<Drawn> drawn_;  // The last first.
 };
 
 // What has stood as it is a while, and lies over nothing that moves, drawn once into a picture that each frame then

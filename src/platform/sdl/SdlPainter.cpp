@@ -28,11 +28,13 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer)
   }
 }
 
-void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool whole, int64_t sinceTouch) {
+void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool whole, int64_t sinceTouch,
+                            int behind) {
   toPixels_ = canvasToPixels;
   frame_ = frame;
   whole_ = whole;
   sinceTouch_ = sinceTouch;
+  behind_ = behind;
   scissorKnown_ = false;
   figures_ = {};
   drawer_.BeginFrame();
@@ -54,7 +56,7 @@ SdlPainter::Figures SdlPainter::EndFrame() {
   }
   figures_.drawn = whole_ || frame->drawn > 0 || !(*frame == shown_);
   if (figures_.drawn) {
-    drawer_.Draw(*frame);
+    figures_.drawn = screen_.Draw(drawer_, *frame, atlas_.Generation(), whole_ || !keeps_ ? 0 : behind_);
     std::swap(*frame, shown_);
   }
   atlas_.EndFrame();
@@ -65,6 +67,7 @@ SdlPainter::Figures SdlPainter::EndFrame() {
 void SdlPainter::Forget() {
   still_.Forget();
   picturesBeneath_.Forget();
+  screen_.Forget();
 }
 
 void SdlPainter::KeepNoPictures() {

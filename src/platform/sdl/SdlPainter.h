@@ -10,7 +10,8 @@
 //
 // Two kinds of kept picture, drawn into textures on the GPU's side, spare the renderer work: the still picture, of
 // what has stood as it is a while, and the pictures of what lies under a popup's dimming backdrop. Each frame that
-// can begins with them. Without render targets every frame is drawn whole.
+// can begins with them. Where the screen's back buffer keeps the frame before, a frame is drawn only where it
+// differs from that. Without render targets every frame is drawn whole.
 class SdlPainter : public Painter {
  public:
   // What a frame took to draw.
@@ -24,8 +25,9 @@ class SdlPainter : public Painter {
   explicit SdlPainter(SDL_Renderer* renderer);
 
   // `frame` counts the frames of play. A `whole` frame is drawn even if it is on screen, and all of it afresh.
-  // `sinceTouch` counts the frames of play since the player last touched the game.
-  void BeginFrame(const Transform& canvasToPixels, int64_t frame, bool whole, int64_t sinceTouch);
+  // `sinceTouch` counts the frames of play since the player last touched the game. The screen's back buffer holds the
+  // frame drawn `behind` frames ago, or nothing known if 0.
+  void BeginFrame(const Transform& canvasToPixels, int64_t frame, bool whole, int64_t sinceTouch, int behind = 0);
   // Before the frame is painted: `walk` paints it into a painter that only notes the pictures that are not at hand
   // yet, and these are read all at once. A frame with none to read hands what `foresee` paints, the screens that may
   // be shown next, to be read ahead.
@@ -81,6 +83,7 @@ class SdlPainter : public Painter {
   Transform toPixels_;
   int64_t frame_ = 0;
   int64_t sinceTouch_ = 0;
+  int behind_ = 0;
   bool whole_ = false, keeps_ = true;
   Batches front_, beneath_, shown_;
   Batches* into_ = &front_;
@@ -95,6 +98,7 @@ class SdlPainter : public Painter {
 
   StillPicture still_;
   PicturesBeneath picturesBeneath_;
+  KeptScreen screen_;
 
   std::vector<Layer> layers_;   // The frame's, in the order in which they are painted.
   size_t layersPainted_ = 0;    // In this frame.

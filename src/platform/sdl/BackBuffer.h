@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/sdl/Sdl.h"
+
+// What a window's back buffer holds once a frame is shown, as its GL driver promises: if the driver keeps the frame
+// there, or tells how many frames back the buffer's pixels are, the next frame need be drawn only where it differs.
+// Asked of the GL context that is current, which is the renderer's.
+class BackBuffer {
+ public:
+  enum Keeping {
+    kUnknown,  // What the buffer holds after a swap is undefined.
+    kCopied,   // A swap copies the buffer to the window and leaves it as it was.
+    kAged,     // The driver tells the age of the buffer's pixels.
+  };
+
+  BackBuffer() = default;
+  static BackBuffer OfCurrentContext();
+
+  Keeping keeping() const { return keeping_; }
+  // After a swap: the buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.
+  int FramesBehind() const;
+
+  // A visual for a new window whose GL buffers are like the current context's, but whose swap copies; 0 if there is
+  // none, or the driver tells the buffer's age anyway.
+  static unsigned long CopyingVisual();
+
+ private:
+  struct Calls;
+  Keeping keeping_ = kUnknown;
+  const Calls* calls_ = nullptr;
+};
