@@ -13,6 +13,7 @@
 #include "platform/sdl/Atlas.h"
 #include "platform/sdl/Batches.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/KeptPictures.h"
 #include "scenes/heroes/HeroWidgets.h"
 #include "scenes/kit/Kit.h"
 #include "support/Game.h"
@@ -105,7 +106,8 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
   }
   ASSERT_TRUE(figures.overStill);
   EXPECT_TRUE(figures.drawn);
-  EXPECT_LT(figures.blended, 1);  // What moves, over the picture.
+  EXPECT_LT(figures.blended, 1);   // What moves, over the picture.
+  EXPECT_LT(figures.opaque, 0.9);  // Only where it changed: the back buffer holds the frame before.
 
   const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
   ASSERT_TRUE(display.SavePicture(kept));
@@ -357,6 +359,72 @@ TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
     figure.tint = Color::Hex(0x000000, 0.5f);
     EXPECT_TRUE(display.Draw(scene).drawn);
   }
+}
+
+// A back buffer holds the frame drawn some frames ago, as the driver tells: a frame drawn over it, only where it
+// differs from that one, has the pixels of the frame drawn whole. Two buffers take turns: the frame drawn into the
+// other one changed a square that the last frame keeps so, and that this buffer still has as it was.
+TEST_F(Drawing, AFrameDrawnOverAnOlderOneHasThePixelsOfItDrawnWhole) {
+  constexpr int kWidth = 320, kHeight = 256;
+  SdlPointer<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+  ASSERT_TRUE(window);
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+  ASSERT_TRUE(renderer);
+  Atlas atlas(renderer.get(), [] {});
+  const Atlas::Entry& white = atlas.Add(1, {1, 1, {0xffffffff}}, false);
+  ASSERT_TRUE(white.texture);
+
+  // Squares on a ground, of the colours given: the first at the top left, the last at the bottom right.
+  const auto frame = [&](std::initializer_list<Uint8> reds) {
+    Batches batches;
+    const auto square = [&](float x, float y, float side, SDL_Color colour) {
+      const SDL_FPoint uv{(white.uv.min.x + white.uv.max.x) / 2, (white.uv.min.y + white.uv.max.y) / 2};
+      const SDL_Vertex corners[] = {
+          {{x, y}, colour, uv}, {{x + side, y}, colour, uv},        {{x + side, y + side}, colour, uv},
+          {{x, y}, colour, uv}, {{x + side, y + side}, colour, uv}, {{x, y + side}, colour, uv}};
+      batches.Add({white.texture, {0, 0, kWidth, kHeight}, true, 0, 0, 0}, corners);
+    };
+    square(0, 0, kWidth, {20, 60, 40, 255});
+    float place = 10;
+    for (const Uint8 red : reds) {
+      square(place, place * 0.6f, 50, {red, 90, 200, 255});
+      place += 70;
+    }
+    return batches;
+  };
+  std::vector<SdlPointer<SDL_Texture, SDL_DestroyTexture>> buffers;
+  for (int buffer = 0; buffer < 3; ++buffer) {
+    buffers.emplace_back(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+    ASSERT_TRUE(buffers.back());
+  }
+  const auto pixels = [&] {
+    std::vector<uint32_t> read(kWidth * kHeight);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), kWidth * 4);
+    return read;
+  };
+  BatchDrawer drawer(renderer.get());
+  KeptScreen screen;
+  const auto draw = [&](int buffer, Batches batches, int behind) {
+    SDL_SetRenderTarget(renderer.get(), buffers[buffer].get());
+    drawer.BeginFrame();
+    return screen.Draw(drawer, batches, atlas.Generation(), behind);
+  };
+  const Batches first = frame({10, 10, 10}), between = frame({10, 250, 10}), last = frame({10, 250, 250});
+  ASSERT_TRUE(draw(0, first, 0));
+  ASSERT_TRUE(draw(1, between, 0));
+  ASSERT_TRUE(draw(0, last, 2));
+  EXPECT_LT(drawer.cost().opaque, 0.75);  // Drawn whole, the ground alone covers 1.
+  const std::vector<uint32_t> shown = pixels();
+  ASSERT_TRUE(draw(2, last, 0));
+  EXPECT_TRUE(shown == pixels()) << "a pixel differs";
+
+  EXPECT_FALSE(draw(2, last, 1)) << "the buffer holds it already";
+  // One further back than is remembered is drawn whole.
+  for (int more = 0; more < KeptScreen::kRemembered; ++more) ASSERT_TRUE(draw(1, frame({Uint8(more)}), 1));
+  ASSERT_TRUE(draw(0, last, KeptScreen::kRemembered + 1));
+  EXPECT_GE(drawer.cost().opaque, 1);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
 }
 
 // What an opaque quad hides is left out, and a large quad that it hides in part is cut down: the pixels are those of

@@ -92,8 +92,8 @@ bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t gen
   return true;
 }
 
-// Draws the tiles whose digest changed, in bands of rows, each from the clear colour up unless a kept picture covers
-// the whole, clipped to the band.
+// Draws the tiles whose digest changed, in rectangles of them, each from the clear colour up unless a kept picture
+// covers the whole, clipped to the rectangle.
 void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const std::vector<uint64_t>& now,
                               const std::vector<uint64_t>& before) {
   const SDL_Rect screen = drawer.screen();
@@ -101,21 +101,7 @@ void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const
   const auto changed = [&](int x, int y) { return now[size_t(y) * across + x] != before[size_t(y) * across + x]; };
   // By a kept picture, as a frame that begins with the still picture.
   const bool covered = !content.batches.empty() && content.batches[0].version != 0 && content.batches[0].solid;
-  for (int y = 0; y < down;) {
-    int left = across, right = -1, below = y;
-    for (; below < down; ++below) {
-      int rowLeft = across, rowRight = -1;
-      for (int x = 0; x < across; ++x) {
-        if (changed(x, below)) rowLeft = std::min(rowLeft, x), rowRight = x;
-      }
-      if (rowRight < 0) break;
-      left = std::min(left, rowLeft), right = std::max(right, rowRight);
-    }
-    if (right < 0) {
-      ++y;
-      continue;
-    }
-    const Box band{left * kTile, y * kTile, std::min((right + 1) * kTile, screen.w), std::min(below * kTile, screen.h)};
+  const auto draw = [&](const Box& band) {
     Batches part;
     content.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
       const Box box = PixelBox(batch, vertices, screen);
@@ -131,7 +117,29 @@ void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const
     if (!covered) drawer.Clear(place);
     part.drawn = 0;
     drawer.DrawOver(part);
-    y = below;
+  };
+  // A band is the rows in a row that have changed tiles; it is drawn in the runs of columns that have some.
+  std::vector<bool> columns(across);
+  for (int y = 0; y < down;) {
+    columns.assign(across, false);
+    int below = y;
+    for (bool any = true; below < down && any; below += any) {
+      any = false;
+      for (int x = 0; x < across; ++x) {
+        if (changed(x, below)) columns[x] = any = true;
+      }
+    }
+    for (int x = 0; x < across;) {
+      if (!columns[x]) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < across && columns[end]) ++end;
+      draw({x * kTile, y * kTile, std::min(end * kTile, screen.w), std::min(below * kTile, screen.h)});
+      x = end;
+    }
+    y = std::max(below, y + 1);
   }
 }
 
