@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
@@ -48,9 +49,12 @@ Function* Find(Handle library, const char* name) {
   return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
 }
 
-Handle Loaded(const char* usual) {
-  const char* chosen = SDL_getenv("SDL_VIDEO_GL_DRIVER");
-  if (Handle library = chosen ? dlopen(chosen, RTLD_LAZY | RTLD_NOLOAD) : nullptr) return library;
+// The library of that name, or of one that the player chose in SDL's settings, if SDL has loaded it.
+Handle Loaded(const char* usual, std::initializer_list<const char*> settings) {
+  for (const char* setting : settings) {
+    const char* chosen = SDL_getenv(setting);
+    if (Handle library = chosen ? dlopen(chosen, RTLD_LAZY | RTLD_NOLOAD) : nullptr) return library;
+  }
   return dlopen(usual, RTLD_LAZY | RTLD_NOLOAD);
 }
 
@@ -75,7 +79,8 @@ struct BackBuffer::Calls {
   int (*xFree)(void*) = nullptr;
 
   Calls() {
-    const Handle glx = Loaded("libGL.so.1"), egl = Loaded("libEGL.so.1");
+    const Handle glx = Loaded("libGL.so.1", {"SDL_VIDEO_GL_DRIVER", "SDL_OPENGL_LIBRARY"});
+    const Handle egl = Loaded("libEGL.so.1", {"SDL_VIDEO_EGL_DRIVER"});
     glxContext = Find<Handle()>(glx, "glXGetCurrentContext");
     glxDisplay = Find<Handle()>(glx, "glXGetCurrentDisplay");
     glxDrawable = Find<Xid()>(glx, "glXGetCurrentDrawable");
