@@ -118,28 +118,37 @@ void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const
     part.drawn = 0;
     drawer.DrawOver(part);
   };
-  // A band is the rows in a row that have changed tiles; it is drawn in the runs of columns that have some.
-  std::vector<bool> columns(across);
-  for (int y = 0; y < down;) {
-    columns.assign(across, false);
-    int below = y;
-    for (bool any = true; below < down && any; below += any) {
-      any = false;
-      for (int x = 0; x < across; ++x) {
-        if (changed(x, below)) columns[x] = any = true;
-      }
-    }
-    for (int x = 0; x < across;) {
-      if (!columns[x]) {
+  // Runs of changed tiles in a row grow down while the rows below have the very same run; so the rectangles cover the
+  // changed tiles and no others.
+  struct Growing {
+    int left, right, top;
+  };
+  std::vector<Growing> growing, still;
+  std::vector<std::pair<int, int>> runs;
+  for (int y = 0; y <= down; ++y) {
+    runs.clear();
+    for (int x = 0; y < down && x < across;) {
+      if (!changed(x, y)) {
         ++x;
         continue;
       }
       int end = x + 1;
-      while (end < across && columns[end]) ++end;
-      draw({x * kTile, y * kTile, std::min(end * kTile, screen.w), std::min(below * kTile, screen.h)});
+      while (end < across && changed(end, y)) ++end;
+      runs.emplace_back(x, end);
       x = end;
     }
-    y = std::max(below, y + 1);
+    still.clear();
+    for (const Growing& rectangle : growing) {
+      if (const auto run = std::ranges::find(runs, std::pair{rectangle.left, rectangle.right}); run != runs.end()) {
+        still.push_back(rectangle);
+        runs.erase(run);
+      } else {
+        draw({rectangle.left * kTile, rectangle.top * kTile, std::min(rectangle.right * kTile, screen.w),
+              std::min(y * kTile, screen.h)});
+      }
+    }
+    for (const auto& [left, right] : runs) still.push_back({left, right, y});
+    std::swap(growing, still);
   }
 }
 
