@@ -101,19 +101,19 @@ void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const
   const auto changed = [&](int x, int y) { return now[size_t(y) * across + x] != before[size_t(y) * across + x]; };
   // By a kept picture, as a frame that begins with the still picture.
   const bool covered = !content.batches.empty() && content.batches[0].version != 0 && content.batches[0].solid;
-  const auto draw = [&](const Box& band) {
+  const auto draw = [&](const Box& area) {
     Batches part;
     content.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
       const Box box = PixelBox(batch, vertices, screen);
-      if (box[0] >= band[2] || band[0] >= box[2] || box[1] >= band[3] || band[1] >= box[3]) return;
+      if (box[0] >= area[2] || area[0] >= box[2] || box[1] >= area[3] || area[1] >= box[3]) return;
       Batch clipped = batch;
-      const int l = std::max(batch.scissor[0], band[0]), t = std::max(batch.scissor[1], band[1]);
-      const int r = std::min(batch.scissor[0] + batch.scissor[2], band[2]);
-      const int b = std::min(batch.scissor[1] + batch.scissor[3], band[3]);
+      const int l = std::max(batch.scissor[0], area[0]), t = std::max(batch.scissor[1], area[1]);
+      const int r = std::min(batch.scissor[0] + batch.scissor[2], area[2]);
+      const int b = std::min(batch.scissor[1] + batch.scissor[3], area[3]);
       clipped.scissor = {l, t, r - l, b - t};
       part.Add(clipped, vertices);
     });
-    const SDL_Rect place{band[0], band[1], band[2] - band[0], band[3] - band[1]};
+    const SDL_Rect place{area[0], area[1], area[2] - area[0], area[3] - area[1]};
     if (!covered) drawer.Clear(place);
     part.drawn = 0;
     drawer.DrawOver(part);
