@@ -14,6 +14,8 @@ namespace {
 
 // Plays sixty frames a second whatever the display does, and sleeps in between. What moves by itself is drawn at
 // half that rate unless the player has just touched the game; a frame that shows nothing new is not drawn at all.
+// A touch wakes the game, and the next frame is played and drawn at once rather than when it is due, so that the
+// frame that answers it comes soonest; the frames of play keep their pace.
 void Play(Platform& platform, Display& display) {
   using Time = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / kFramesPerStep);
@@ -23,6 +25,10 @@ void Play(Platform& platform, Display& display) {
   int undrawn = 0;  // Frames played since the last one drawn.
   while (display.ReadInput(platform.stage->scene().input()) && !platform.quitRequested) {
     const auto now = Time::now();
+    if (platform.stage->scene().input().IsTouchWaiting() && due > now && due - now <= kFrame) {
+      platform.Frame();
+      due += kFrame, ++undrawn;
+    }
     for (due = std::max(due, now - kLongestCatchUp); due <= now; due += kFrame, ++undrawn) platform.Frame();
     platform.SetPaused(display.IsMinimised());
     if (display.IsMinimised()) {
@@ -34,6 +40,8 @@ void Play(Platform& platform, Display& display) {
       display.Present();
       undrawn = 0;
     }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Time::now()).count();
+    if (left > 0 && display.WaitForEvent(int(left))) continue;
     std::this_thread::sleep_until(due);
   }
 }

@@ -41,6 +41,11 @@ Control* Input::ControlAt(Vec2 point) const {
   return reached;
 }
 
+bool Input::IsTouchWaiting() const {
+  return std::ranges::any_of(
+      queue_, [this](const InputEvent& event) { return event.kind != InputEvent::Move || !touches_.empty(); });
+}
+
 void Input::Dispatch() {
   backPressed_ = false;
   for (Touch& touch : touches_) touch.movement = {};

@@ -49,6 +49,8 @@ class Input {
   bool IsBackKeyHeld() const { return backHeld_ || backPressed_; }
   // Frames handed out since the last press, release, drag, turn of the wheel or back key.
   int64_t FramesSinceTouch() const { return framesSinceTouch_; }
+  // One of those waits to be handed out.
+  bool IsTouchWaiting() const;
 
  private:
   void Press(const InputEvent& event);

@@ -192,6 +192,8 @@ bool Display::ReadInput(Input& input) {
   return true;
 }
 
+bool Display::WaitForEvent(int milliseconds) { return SDL_WaitEventTimeout(nullptr, milliseconds) == 1; }
+
 bool Display::IsMinimised() const {
   return SDL_GetWindowFlags(window_->handle.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }

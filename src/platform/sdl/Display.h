@@ -22,6 +22,8 @@ class Display {
 
   // False once the player has closed the window.
   bool ReadInput(Input& input);
+  // Sleeps until an event comes, for at most `milliseconds`; true if one came.
+  bool WaitForEvent(int milliseconds);
   bool IsMinimised() const;
 
   // Frames of play between two frames drawn, at the most, while nothing is touched.
