@@ -210,7 +210,8 @@ TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
   EXPECT_GT(over, 30);
 }
 
-// What stood still on Main before a popup came over it is drawn from a picture again soon after the popup goes.
+// What stood still on Main before a popup came over it is drawn from its picture in the frames that open the popup,
+// but for the tapped button's own change, and again soon after the popup goes.
 TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
   game.Start(FifthArea(30));
   const auto framesUntilOverStill = [&](int most) {
@@ -222,6 +223,12 @@ TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
   };
   ASSERT_LE(framesUntilOverStill(900), 900);
   game->Tap("OpenSettings");
+  int overStill = 0;  // Of the frames that open it, while it grows.
+  for (int frame = 0; frame < 3; ++frame) {
+    overStill += display.Draw(game->scene()).overStill;
+    game->Wait(kDeltaTime);
+  }
+  EXPECT_GE(overStill, 2);
   for (int frame = 0; frame < 120; ++frame) {
     game->Wait(kDeltaTime);
     display.Draw(game->scene());

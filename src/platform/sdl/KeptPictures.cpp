@@ -340,13 +340,12 @@ bool PicturesBeneath::Keep(Kept& kept, const Batches& content, const Batches& ba
 // A change that the player made shows at once; what moves by itself may lag a little, so that the picture is remade
 // about once a second while the popup stands, and only where what shows beneath changed.
 bool PicturesBeneath::Show(const Batches& bare, const Batches& backdrop, uint64_t screens, const Moment& now,
-                           Batches& front, BatchDrawer& drawer) {
+                           const Batches& whole, Batches& front, BatchDrawer& drawer) {
   const bool bareStood = bare == lastBare_, backdropStood = backdrop == lastBackdrop_;
   lastBare_ = bare;
   lastBackdrop_ = backdrop;
   const auto asItIs = [&] {
-    front.Append(bare);
-    front.Append(backdrop);
+    front.Append(whole);
     return false;
   };
   if (now.whole) return asItIs();

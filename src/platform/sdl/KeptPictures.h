@@ -140,9 +140,10 @@ class PicturesBeneath {
   static constexpr int64_t kAnswerFrames = 30;
 
   // Adds to `front` how the frame shows what lies beneath, `bare` under its `backdrop`, which shows the screens that
-  // `screens` names; true if a picture was remade for it.
-  bool Show(const Batches& bare, const Batches& backdrop, uint64_t screens, const Moment& now, Batches& front,
-            BatchDrawer& drawer);
+  // `screens` names; true if a picture was remade for it. Where no picture shows it, the frame takes `whole`, all
+  // that lies beneath as it was painted, so that the still picture may hold what stood there before.
+  bool Show(const Batches& bare, const Batches& backdrop, uint64_t screens, const Moment& now, const Batches& whole,
+            Batches& front, BatchDrawer& drawer);
   void Forget();
 
  private:

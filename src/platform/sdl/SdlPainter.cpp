@@ -111,7 +111,7 @@ void SdlPainter::ShowBeneath() {
     if (std::optional<Batches> visible = drawer_.Visible(bare, above)) bare = std::move(*visible);
     if (std::optional<Batches> visible = drawer_.Visible(backdrop, above)) backdrop = std::move(*visible);
     const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation()};
-    figures_.remade |= picturesBeneath_.Show(bare, backdrop, screensBeneath_, now, frame, drawer_);
+    figures_.remade |= picturesBeneath_.Show(bare, backdrop, screensBeneath_, now, beneath_, frame, drawer_);
   }
   frame.split = true;
   frame.Append(above);
