@@ -180,6 +180,19 @@ int BackBuffer::FramesBehind() const {
 }
 
 unsigned long BackBuffer::CopyingVisual() {
+  // A GL context is what can be asked; the library stays loaded for the window that follows.
+  if (SDL_GL_LoadLibrary(nullptr) != 0) return 0;
+  const SdlPointer<SDL_Window, SDL_DestroyWindow> probe(
+      SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  const SDL_GLContext context = probe ? SDL_GL_CreateContext(probe.get()) : nullptr;
+  if (!context) return 0;
+  const unsigned long visual = CopyingVisualOfCurrentContext();
+  SDL_GL_MakeCurrent(probe.get(), nullptr);
+  SDL_GL_DeleteContext(context);
+  return visual;
+}
+
+unsigned long BackBuffer::CopyingVisualOfCurrentContext() {
   const BackBuffer buffer = OfCurrentContext();
   const Calls& calls = *buffer.calls_;
   if (buffer.keeping_ != kUnknown || !calls.IsGlx() || !Names(calls.GlxExtensions(), "GLX_OML_swap_method")) return 0;

@@ -22,11 +22,12 @@ class BackBuffer {
   // After a swap: the buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.
   int FramesBehind() const;
 
-  // A visual for a new window whose GL buffers are like the current context's, but whose swap copies; 0 if there is
-  // none, or the driver tells the buffer's age anyway.
+  // A visual for new windows whose GL buffers are like those that SDL would choose, but whose swap copies; 0 if there
+  // is none, or the driver keeps the buffer or tells its age anyway. Asked of a small hidden window of its own.
   static unsigned long CopyingVisual();
 
  private:
+  static unsigned long CopyingVisualOfCurrentContext();
   struct Calls;
   Keeping keeping_ = kUnknown;
   const Calls* calls_ = nullptr;

@@ -88,30 +88,25 @@ struct Display::Window {
 
 Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Window{VideoSystem(kind), canvasSize}) {
   const Vec2 size = kind == kWindow ? FittingTheMonitor(screenSize) : screenSize;
-  // A window shows once it is as it stays.
-  const Uint32 hidden = kind == kWindow ? SDL_WINDOW_HIDDEN : 0;
+  // Where the driver offers it, the window's swap keeps its back buffer as it was, so that a frame is drawn only
+  // where it changed.
+  const unsigned long copying = kind == kWindow ? BackBuffer::CopyingVisual() : 0;
+  if (copying) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(copying).c_str());
   const auto open = [&] {
     window_->renderer.reset();
     window_->handle.reset(SDL_CreateWindow("Underhoard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | hidden));
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_->handle) window_->renderer.reset(SDL_CreateRenderer(window_->handle.get(), -1, 0));
   };
   open();
-  // Where the driver offers it, the window's swap keeps its back buffer as it was, so that a frame is drawn only
-  // where it changed; the window is opened again, before it shows, with buffers of that kind.
-  if (const unsigned long visual = kind == kWindow && window_->renderer ? BackBuffer::CopyingVisual() : 0) {
-    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
+  if (!window_->renderer && copying) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
     open();
-    if (!window_->renderer) {
-      SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
-      open();
-    }
   }
   if (!window_->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   window_->backBuffer = BackBuffer::OfCurrentContext();
   window_->painter = std::make_unique<SdlPainter>(window_->renderer.get());
   if (kind == kOffscreen) return;
-  SDL_ShowWindow(window_->handle.get());
   SDL_RenderSetVSync(window_->renderer.get(), 1);
   if (const Picture* icon = Host().pictures->Find("start/icon")) {
     SDL_SetWindowIcon(window_->handle.get(), SurfacePointer(IMG_Load(icon->file.c_str())).get());
