@@ -151,7 +151,9 @@ Atlas::Framed PictureReader::ReadFramed(const Wanted& wanted) {
   if (part.w == 0) return {};
   Bitmap framed{part.w + 2, part.h + 2, std::vector<uint32_t>(size_t(part.w + 2) * (part.h + 2))};
   uint32_t* to = framed.pixels.data();
-  FramedRows(packed, part, [&to, &framed](const uint32_t* row) { to = std::copy_n(row, framed.width, to); });
+  RowsOfPart(packed, part, [&](const uint32_t* row, int times) {
+    for (; times > 0; --times, to += framed.width) Atlas::FramedRow(row, part, to);
+  });
   if (wanted.grey) TurnGrey(framed);
   return Atlas::Finish(std::move(framed), part, packed.width, packed.height, framing.solid, framing.allOpaque,
                        premultiplied_);
@@ -252,13 +254,15 @@ class HalvedRows : public Rows {
   std::vector<uint32_t> upper_, row_;
 };
 
+// Into `to`, from the `word` on, with the row above in `above`; that may be `to` itself, holding it.
 void UnpackRow(const uint32_t*& word, uint32_t* to, const uint32_t* above, int width) {
   for (const uint32_t* end = to + width; to < end;) {
     const uint32_t kind = *word & kKinds, count = *word++ & ~kKinds;
     if (kind == kOneColour) {
       to = std::fill_n(to, count, *word++);
     } else if (kind == kAsAbove) {
-      to = std::copy_n(above + (to - (end - width)), count, to);
+      const uint32_t* from = above + (to - (end - width));
+      to = from == to ? to + count : std::copy_n(from, count, to);
     } else {
       to = std::copy_n(word, count, to);
       word += count;
@@ -352,7 +356,13 @@ PictureReader::Packed PictureReader::ReadPacked(const Picture& picture, int halv
   if (packed.width == 0) return {};
   const SDL_Rect part = visible.Part();
   Atlas::Solid solid(part.w + 2);
-  if (part.w > 0) FramedRows(packed, part, [&solid](const uint32_t* row) { solid.Take(row); });
+  std::vector<uint32_t> framed(size_t(part.w + 2));
+  if (part.w > 0) {
+    RowsOfPart(packed, part, [&](const uint32_t* row, int times) {
+      Atlas::FramedRow(row, part, framed.data());
+      for (; times > 0; --times) solid.Take(framed.data());
+    });
+  }
   packed.framing = Packed::Framing{trim, part, solid.Largest(), solid.All()};
   return packed;
 }
@@ -367,18 +377,15 @@ Bitmap PictureReader::Unpack(const Packed& packed) {
   return bitmap;
 }
 
-void PictureReader::FramedRows(const Packed& packed, SDL_Rect part, const std::function<void(const uint32_t*)>& take) {
-  std::vector<uint32_t> rows[2] = {std::vector<uint32_t>(size_t(packed.width)),
-                                   std::vector<uint32_t>(size_t(packed.width))};
-  std::vector<uint32_t> framed(size_t(part.w + 2));
+// Each row is unpacked over the one above it.
+void PictureReader::RowsOfPart(const Packed& packed, SDL_Rect part,
+                               const std::function<void(const uint32_t* row, int times)>& take) {
+  std::vector<uint32_t> row(size_t(packed.width));
   const uint32_t* word = packed.words.get();
   for (int y = 0; y < part.y + part.h; ++y) {
-    uint32_t* row = rows[y % 2].data();
-    UnpackRow(word, row, rows[(y + 1) % 2].data(), packed.width);
-    if (y < part.y) continue;
-    Atlas::FramedRow(row, part, framed.data());
+    UnpackRow(word, row.data(), row.data(), packed.width);
     // The first and the last row of the part are repeated once outwards.
-    for (int times = 1 + (y == part.y) + (y == part.y + part.h - 1); times > 0; --times) take(framed.data());
+    if (y >= part.y) take(row.data(), 1 + (y == part.y) + (y == part.y + part.h - 1));
   }
 }
 

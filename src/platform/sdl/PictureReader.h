@@ -78,8 +78,10 @@ class PictureReader {
   class Packer;
   static Packed ReadPacked(const Picture& picture, int halvings, bool trim);
   static Bitmap Unpack(const Packed& packed);
-  // Hands each row of the framed bitmap of the `part` of the picture, top down, to `take`.
-  static void FramedRows(const Packed& packed, SDL_Rect part, const std::function<void(const uint32_t*)>& take);
+  // Hands each row of the `part` of the picture, top down, to `take`, with the number of rows of the framed bitmap
+  // that repeat it.
+  static void RowsOfPart(const Packed& packed, SDL_Rect part,
+                         const std::function<void(const uint32_t* row, int times)>& take);
 
   void ReadAheadWhenAsked();
   // Lets go of those kept that are wanted after the one `rank`th until less than the most is kept; false if it is not.
