@@ -158,13 +158,15 @@ TEST_F(ReadingAhead, RoomIsMadeForWhatIsWantedFirst) {
   PictureReader reader(*platform.pictures, true);
   reader.ReadAhead(wanted);
   AwaitReading(reader);
-  ASSERT_GE(reader.Kept().first, PictureReader::kMostKeptBytes);
+  // Full, or as nearly as the next picture allows.
+  ASSERT_GT(reader.Kept().first, PictureReader::kMostKeptBytes - (2 << 20));
+  ASSERT_LE(reader.Kept().first, PictureReader::kMostKeptBytes);
 
   wanted.insert(wanted.begin(), {&cutaway, 0, false, true});
   reader.ReadAhead(wanted);
   AwaitReading(reader);
   const size_t kept = reader.Kept().first;
-  EXPECT_LT(kept, PictureReader::kMostKeptBytes + (2 << 20));
+  EXPECT_LE(kept, PictureReader::kMostKeptBytes);
   reader.ReadFramed(wanted.front());
   EXPECT_LT(reader.Kept().first, kept);
 }

@@ -50,21 +50,28 @@ void PictureReader::ReadAheadWhenAsked() {
     const auto [key, trim] = toKeep_.back();
     toKeep_.pop_back();
     const auto wanted = wantedNow_.find(key);
-    if (kept_.contains(key) || wanted == wantedNow_.end() || !MakeRoom(wanted->second)) continue;
+    // One read before is known to need so many bytes; one never read, a byte at least.
+    const auto known = packedBytes_.find(key);
+    if (kept_.contains(key) || wanted == wantedNow_.end() ||
+        !MakeRoom(wanted->second, known == packedBytes_.end() ? 1 : known->second))
+      continue;
     reading_ = true;
     lock.unlock();
     Packed packed = ReadPacked(*key.first, key.second, trim);
     lock.lock();
-    // Unless it is no longer wanted. One that a frame read meanwhile goes at the next look ahead, which will not want
-    // it.
-    if (packed.width == 0 || !wantedNow_.contains(key) || kept_.contains(key)) continue;
+    if (packed.width == 0) continue;
+    packedBytes_[key] = packed.Bytes();
+    // Unless it is no longer wanted, or there is no room for it. One that a frame read meanwhile goes at the next look
+    // ahead, which will not want it.
+    const auto still = wantedNow_.find(key);
+    if (still == wantedNow_.end() || kept_.contains(key) || !MakeRoom(still->second, packed.Bytes())) continue;
     keptBytes_ += packed.Bytes();
     kept_.emplace(key, std::move(packed));
   }
 }
 
-bool PictureReader::MakeRoom(size_t rank) {
-  while (keptBytes_ >= kMostKeptBytes) {
+bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
+  while (keptBytes_ + bytes > kMostKeptBytes) {
     auto last = kept_.end();
     for (auto each = kept_.begin(); each != kept_.end(); ++each) {
       const size_t its = wantedNow_.at(each->first);

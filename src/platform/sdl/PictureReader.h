@@ -84,8 +84,8 @@ class PictureReader {
                          const std::function<void(const uint32_t* row, int times)>& take);
 
   void ReadAheadWhenAsked();
-  // Lets go of those kept that are wanted after the one `rank`th until less than the most is kept; false if it is not.
-  bool MakeRoom(size_t rank);
+  // Lets go of those kept that are wanted after the one `rank`th until `bytes` more fit; false if they do not.
+  bool MakeRoom(size_t rank, size_t bytes);
 
   bool premultiplied_;
   std::mutex mutex_;
@@ -94,6 +94,7 @@ class PictureReader {
   std::vector<std::pair<Key, bool>> toKeep_;  // Still to read ahead, trimmed or not, the next one last.
   std::map<Key, size_t> wantedNow_;           // Each with its place among those wanted.
   std::map<Key, Packed> kept_;
+  std::map<Key, size_t> packedBytes_;  // Of each read ahead so far, so that one that does not fit is not read again.
   size_t keptBytes_ = 0;
   bool stopping_ = false;
   bool reading_ = false;  // One of those asked for is being read.
