@@ -66,6 +66,7 @@ void PictureReader::ReadAheadWhenAsked() {
     const auto still = wantedNow_.find(key);
     if (still == wantedNow_.end() || kept_.contains(key) || !MakeRoom(still->second, packed.Bytes())) continue;
     keptBytes_ += packed.Bytes();
+    packed.rank = still->second;
     kept_.emplace(key, std::move(packed));
   }
 }
@@ -74,8 +75,7 @@ bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
   while (keptBytes_ + bytes > kMostKeptBytes) {
     auto last = kept_.end();
     for (auto each = kept_.begin(); each != kept_.end(); ++each) {
-      const size_t its = wantedNow_.at(each->first);
-      if (its > rank && (last == kept_.end() || its > wantedNow_.at(last->first))) last = each;
+      if (each->second.rank > rank && (last == kept_.end() || each->second.rank > last->second.rank)) last = each;
     }
     if (last == kept_.end()) return false;
     keptBytes_ -= last->second.Bytes();
@@ -93,11 +93,15 @@ void PictureReader::ReadAhead(const std::vector<Wanted>& wanted) {
     const std::lock_guard lock(mutex_);
     wantedNow_.clear();
     for (const Wanted* each : ordered) wantedNow_.emplace(Key{each->picture, each->halvings}, wantedNow_.size());
-    std::erase_if(kept_, [this](const auto& kept) {
-      if (wantedNow_.contains(kept.first)) return false;
-      keptBytes_ -= kept.second.Bytes();
-      return true;
-    });
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+      const auto wanted = wantedNow_.find(kept->first);
+      if (wanted != wantedNow_.end()) {
+        kept++->second.rank = wanted->second;
+      } else {
+        keptBytes_ -= kept->second.Bytes();
+        kept = kept_.erase(kept);
+      }
+    }
     toKeep_.clear();
     // The first wanted is read first.
     for (auto each = ordered.rbegin(); each != ordered.rend(); ++each) {

@@ -73,6 +73,7 @@ class PictureReader {
     size_t size = 0;  // Of the words.
     std::shared_ptr<const uint32_t> words;
     std::optional<Framing> framing;
+    size_t rank = 0;  // Its place among those wanted.
     size_t Bytes() const { return size * sizeof(uint32_t); }
   };
   class Packer;
