@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -188,15 +187,17 @@ class Rows {
 // Of a file of 8-bit colour, with or without cover, read a row at a time: others are read whole.
 class FileRows : public Rows {
  public:
-  explicit FileRows(const std::filesystem::path& file) : file_(std::fopen(file.c_str(), "rb")) {
+  // Through SDL, which finds the files where the game is installed as it does for whole pictures.
+  explicit FileRows(const std::filesystem::path& file) : file_(SDL_RWFromFile(file.c_str(), "rb")) {
     if (!file_) return;
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    // Its warnings are of nothing that the pixels show.
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
     info_ = png_ ? png_create_info_struct(png_) : nullptr;
     if (info_ && Begin()) row_.resize(size_t(width));
   }
   ~FileRows() override {
     if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
-    if (file_) std::fclose(file_);
+    if (file_) SDL_RWclose(file_);
   }
   bool Readable() const { return !row_.empty(); }
   const uint32_t* Next() override {
@@ -210,7 +211,9 @@ class FileRows : public Rows {
   // Neither of these holds anything that libpng's jump out of them on an error would leave undone.
   bool Begin() {
     if (setjmp(png_jmpbuf(png_))) return false;
-    png_init_io(png_, file_);
+    png_set_read_fn(png_, file_, [](png_structp png, png_bytep data, size_t length) {
+      if (SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png)), data, 1, length) != length) png_error(png, "");
+    });
     png_read_info(png_, info_);
     const int type = png_get_color_type(png_, info_);
     if (png_get_bit_depth(png_, info_) != 8 || png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE ||
@@ -227,7 +230,7 @@ class FileRows : public Rows {
     return true;
   }
 
-  std::FILE* file_;
+  SDL_RWops* file_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
   std::vector<uint32_t> row_;
