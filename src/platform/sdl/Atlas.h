@@ -63,7 +63,7 @@ class Atlas {
     SDL_Rect best_ = {};
     bool all_ = true;
   };
-  // The framed bitmap's row `y` of the part: `row` is the bitmap's row that it repeats.
+  // A row of the framed bitmap of the part: `row` is the row of the bitmap that it repeats.
   static void FramedRow(const uint32_t* row, SDL_Rect part, uint32_t* to);
   // The bitmap's row that the framed bitmap's row `y` repeats.
   static int RowOfFramed(int y, SDL_Rect part) { return part.y + std::clamp(y - 1, 0, part.h - 1); }
