@@ -116,6 +116,61 @@ TEST_F(ReadingAhead, APictureReadAheadHasThePixelsOfOneReadAtOnceAndItsMemoryGoe
   EXPECT_EQ(ahead.Kept().first, 0);
 }
 
+// A picture read ahead is read a row at a time and framed for the atlas as it is read: what a frame takes of it must be
+// what framing it read at once makes, halved, greyed, trimmed or not, with colours weighted by cover or not.
+TEST_F(ReadingAhead, APictureReadAheadIsFramedAsOneReadAtOnce) {
+  // The castle's cutaway is large and opaque, with an odd number of rows; the hero has see-through margins.
+  const PictureReader::Wanted kCases[] = {
+      {&PictureNamed("castle/cutaway"), 0, false, true}, {&PictureNamed("castle/cutaway"), 1, true, true},
+      {&PictureNamed("heroes/3"), 2, true, true},        {&PictureNamed("kit/popup"), 0, false, false},
+      {&PictureNamed("icons/gold"), 1, false, true},     {&PictureNamed("summon/hall"), 0, false, true},
+  };
+  for (const bool premultiplied : {true, false}) {
+    PictureReader ahead(*platform.pictures, premultiplied), atOnce(*platform.pictures, premultiplied);
+    ahead.ReadAhead({std::begin(kCases), std::end(kCases)});
+    AwaitReading(ahead);
+    for (const PictureReader::Wanted& wanted : kCases) {
+      SCOPED_TRACE(wanted.picture->name + " halved " + std::to_string(wanted.halvings) +
+                   (premultiplied ? " premultiplied" : ""));
+      const size_t kept = ahead.Kept().first;
+      const Atlas::Framed read = ahead.ReadFramed(wanted);
+      EXPECT_LT(ahead.Kept().first, kept);  // It was taken from what was read ahead.
+      const Atlas::Framed expected = Atlas::Frame(atOnce.Read(wanted), wanted.trim, premultiplied);
+      EXPECT_EQ(read.bitmap.width, expected.bitmap.width);
+      EXPECT_EQ(read.bitmap.height, expected.bitmap.height);
+      EXPECT_TRUE(read.bitmap.pixels == expected.bitmap.pixels);
+      EXPECT_EQ(read.kept, expected.kept);
+      EXPECT_EQ(read.opaque, expected.opaque);
+      EXPECT_TRUE(SDL_RectEquals(&read.solid, &expected.solid));
+    }
+    EXPECT_EQ(ahead.Kept().first, 0);
+  }
+}
+
+// When the screens that a control in sight opens change, what they show is wanted first: room is made for it by
+// letting go of what is wanted later, and what is kept stays within bounds.
+TEST_F(ReadingAhead, RoomIsMadeForWhatIsWantedFirst) {
+  const Picture& cutaway = PictureNamed("castle/cutaway");
+  std::vector<PictureReader::Wanted> wanted;
+  for (const Picture* picture : platform.pictures->Larger(PictureReader::kManyPixels)) {
+    if (picture != &cutaway) wanted.push_back({picture, 0, false, true});
+  }
+  PictureReader reader(*platform.pictures, true);
+  reader.ReadAhead(wanted);
+  AwaitReading(reader);
+  // Full, or as nearly as the next picture allows.
+  ASSERT_GT(reader.Kept().first, PictureReader::kMostKeptBytes - (2 << 20));
+  ASSERT_LE(reader.Kept().first, PictureReader::kMostKeptBytes);
+
+  wanted.insert(wanted.begin(), {&cutaway, 0, false, true});
+  reader.ReadAhead(wanted);
+  AwaitReading(reader);
+  const size_t kept = reader.Kept().first;
+  EXPECT_LE(kept, PictureReader::kMostKeptBytes);
+  reader.ReadFramed(wanted.front());
+  EXPECT_LT(reader.Kept().first, kept);
+}
+
 TEST_F(ReadingAhead, WhatIsNoLongerWantedIsLetGoAndALargerLookFollowsASmallerOne) {
   const Picture& hero = PictureNamed("heroes/5");
   const Picture& frame = PictureNamed("kit/frame-1");

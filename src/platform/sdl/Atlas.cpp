@@ -17,58 +17,8 @@ constexpr int kFramesKeptUnused = 240, kFramesKeptUnusedWhenSlow = 30 * 600;
 uint8_t* Channels(uint32_t& pixel) { return reinterpret_cast<uint8_t*>(&pixel); }
 uint8_t Alpha(uint32_t pixel) { return Channels(pixel)[3]; }
 
-SDL_Rect VisiblePart(const Bitmap& bitmap) {
-  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      if (!bitmap.pixels[y * bitmap.width + x]) continue;
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = y;
-    }
-  }
-  if (right < 0) return {};
-  // One clear pixel stays all round, for the filter to fade into.
-  left = std::max(left - 1, 0), top = std::max(top - 1, 0);
-  return {left, top, std::min(right + 2, bitmap.width) - left, std::min(bottom + 2, bitmap.height) - top};
-}
-
 bool HasItsOwnTexture(int width, int height) {
   return width * height > kMostSharedPixels || std::max(width, height) > kPageWidth / 2;
-}
-
-// The part, with its edge pixels repeated once outwards so that the filter never reads a neighbour.
-Bitmap WithFrame(const Bitmap& bitmap, SDL_Rect part) {
-  Bitmap framed{part.w + 2, part.h + 2, std::vector<uint32_t>((part.w + 2) * (part.h + 2))};
-  for (int y = 0; y < framed.height; ++y) {
-    const uint32_t* from = &bitmap.pixels[(part.y + std::clamp(y - 1, 0, part.h - 1)) * bitmap.width + part.x];
-    uint32_t* to = &framed.pixels[y * framed.width];
-    to[0] = from[0];
-    std::copy_n(from, part.w, to + 1);
-    to[part.w + 1] = from[part.w - 1];
-  }
-  return framed;
-}
-
-// The largest rectangle of opaque pixels: for each row, the runs of opaque pixels above and in it stand as bars, and
-// the largest rectangle under those bars is found with a stack.
-SDL_Rect SolidPart(const Bitmap& bitmap) {
-  SDL_Rect best = {};
-  std::vector<int> heights(bitmap.width + 1, 0), stack;
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      heights[x] = Alpha(bitmap.pixels[y * bitmap.width + x]) == 255 ? heights[x] + 1 : 0;
-    }
-    stack.clear();
-    for (int x = 0; x <= bitmap.width; ++x) {
-      while (!stack.empty() && heights[stack.back()] >= heights[x]) {
-        const int height = heights[stack.back()];
-        stack.pop_back();
-        const int left = stack.empty() ? 0 : stack.back() + 1;
-        if (height * (x - left) > best.w * best.h) best = {left, y - height + 1, x - left, height};
-      }
-      stack.push_back(x);
-    }
-  }
-  return best.w * best.h >= kLeastSolidPixels ? best : SDL_Rect{};
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -90,30 +40,39 @@ Bitmap ToBitmap(SurfacePointer surface) {
     std::memcpy(&bitmap.pixels[y * bitmap.width], static_cast<char*>(surface->pixels) + y * surface->pitch,
                 bitmap.width * sizeof(uint32_t));
   }
-  for (uint32_t& pixel : bitmap.pixels) {
-    uint8_t* channels = Channels(pixel);
+  Premultiply(bitmap.pixels.data(), bitmap.pixels.size());
+  return bitmap;
+}
+
+void Premultiply(uint32_t* pixels, size_t count) {
+  for (uint32_t* pixel = pixels; pixel < pixels + count; ++pixel) {
+    uint8_t* channels = Channels(*pixel);
     for (int c = 0; c < 3 && channels[3] < 255; ++c) channels[c] = (channels[c] * channels[3] + 127) / 255;
   }
-  return bitmap;
 }
 
 Bitmap Halved(const Bitmap& bitmap) {
   Bitmap half{(bitmap.width + 1) / 2, (bitmap.height + 1) / 2, {}};
-  half.pixels.reserve(half.width * half.height);
-  constexpr uint32_t kEveryOther = 0x00ff00ff;
+  half.pixels.resize(size_t(half.width) * half.height);
   for (int y = 0; y < bitmap.height; y += 2) {
-    for (int x = 0; x < bitmap.width; x += 2) {
-      uint32_t even = 0x00020002, odd = even;
-      for (int corner = 0; corner < 4; ++corner) {
-        const uint32_t pixel = bitmap.pixels[std::min(y + corner / 2, bitmap.height - 1) * bitmap.width +
-                                             std::min(x + corner % 2, bitmap.width - 1)];
-        even += pixel & kEveryOther;
-        odd += pixel >> 8 & kEveryOther;
-      }
-      half.pixels.push_back((even >> 2 & kEveryOther) | (odd >> 2 & kEveryOther) << 8);
-    }
+    HalvedRow(&bitmap.pixels[size_t(y) * bitmap.width],
+              &bitmap.pixels[size_t(std::min(y + 1, bitmap.height - 1)) * bitmap.width], bitmap.width,
+              &half.pixels[size_t(y / 2) * half.width]);
   }
   return half;
+}
+
+void HalvedRow(const uint32_t* upper, const uint32_t* lower, int width, uint32_t* to) {
+  constexpr uint32_t kEveryOther = 0x00ff00ff;
+  for (int x = 0; x < width; x += 2) {
+    const int right = std::min(x + 1, width - 1);
+    uint32_t even = 0x00020002, odd = even;
+    for (const uint32_t pixel : {upper[x], upper[right], lower[x], lower[right]}) {
+      even += pixel & kEveryOther;
+      odd += pixel >> 8 & kEveryOther;
+    }
+    *to++ = (even >> 2 & kEveryOther) | (odd >> 2 & kEveryOther) << 8;
+  }
 }
 
 // A lilac grey, which sits better in the palette than a neutral one.
@@ -149,17 +108,77 @@ const Atlas::Entry* Atlas::Find(uint64_t key) {
 }
 
 Atlas::Framed Atlas::Frame(Bitmap bitmap, bool trim, bool premultiplied) {
-  const SDL_Rect part = trim ? VisiblePart(bitmap) : SDL_Rect{0, 0, bitmap.width, bitmap.height};
+  Visible visible(bitmap.width, bitmap.height, trim);
+  for (int y = 0; trim && y < bitmap.height; ++y) visible.Take(&bitmap.pixels[size_t(y) * bitmap.width]);
+  const SDL_Rect part = visible.Part();
   if (part.w == 0) return {};
-  const float width = bitmap.width, height = bitmap.height;
-  Framed framed{WithFrame(bitmap, part),
-                {{part.x / width, 1 - (part.y + part.h) / height}, {(part.x + part.w) / width, 1 - part.y / height}}};
-  if (!premultiplied) Unpremultiply(framed.bitmap);
-  if (framed.bitmap.width * framed.bitmap.height >= kLeastSolidPixels) framed.solid = SolidPart(framed.bitmap);
-  if (HasItsOwnTexture(framed.bitmap.width, framed.bitmap.height)) {
-    framed.opaque = std::ranges::all_of(framed.bitmap.pixels, [](uint32_t pixel) { return Alpha(pixel) == 255; });
+  Bitmap framed{part.w + 2, part.h + 2, std::vector<uint32_t>(size_t(part.w + 2) * (part.h + 2))};
+  Solid solid(framed.width);
+  for (int y = 0; y < framed.height; ++y) {
+    uint32_t* row = &framed.pixels[size_t(y) * framed.width];
+    FramedRow(&bitmap.pixels[size_t(RowOfFramed(y, part)) * bitmap.width], part, row);
+    solid.Take(row);
   }
-  return framed;
+  return Finish(std::move(framed), part, bitmap.width, bitmap.height, solid.Largest(), solid.All(), premultiplied);
+}
+
+void Atlas::Visible::Take(const uint32_t* row) {
+  for (int x = 0; x < width_; ++x) {
+    if (!row[x]) continue;
+    left_ = std::min(left_, x), right_ = std::max(right_, x), top_ = std::min(top_, y_), bottom_ = y_;
+  }
+  ++y_;
+}
+
+SDL_Rect Atlas::Visible::Part() const {
+  if (!trim_) return {0, 0, width_, height_};
+  if (right_ < 0) return {};
+  // One clear pixel stays all round, for the filter to fade into.
+  const int left = std::max(left_ - 1, 0), top = std::max(top_ - 1, 0);
+  return {left, top, std::min(right_ + 2, width_) - left, std::min(bottom_ + 2, height_) - top};
+}
+
+// The largest rectangle of opaque pixels: for each row, the runs of opaque pixels above and in it stand as bars, and
+// the largest rectangle under those bars is found with a stack.
+void Atlas::Solid::Take(const uint32_t* row) {
+  const int width = int(heights_.size()) - 1;
+  for (int x = 0; x < width; ++x) {
+    const bool opaque = Alpha(row[x]) == 255;
+    heights_[x] = opaque ? heights_[x] + 1 : 0;
+    all_ &= opaque;
+  }
+  stack_.clear();
+  for (int x = 0; x <= width; ++x) {
+    while (!stack_.empty() && heights_[stack_.back()] >= heights_[x]) {
+      const int height = heights_[stack_.back()];
+      stack_.pop_back();
+      const int left = stack_.empty() ? 0 : stack_.back() + 1;
+      if (height * (x - left) > best_.w * best_.h) best_ = {left, y_ - height + 1, x - left, height};
+    }
+    stack_.push_back(x);
+  }
+  ++y_;
+}
+
+SDL_Rect Atlas::Solid::Largest() const { return best_.w * best_.h >= kLeastSolidPixels ? best_ : SDL_Rect{}; }
+
+// The part, with its edge pixels repeated once outwards so that the filter never reads a neighbour.
+void Atlas::FramedRow(const uint32_t* row, SDL_Rect part, uint32_t* to) {
+  const uint32_t* from = row + part.x;
+  to[0] = from[0];
+  std::copy_n(from, part.w, to + 1);
+  to[part.w + 1] = from[part.w - 1];
+}
+
+Atlas::Framed Atlas::Finish(Bitmap framed, SDL_Rect part, int width, int height, SDL_Rect solid, bool allOpaque,
+                            bool premultiplied) {
+  const float w = width, h = height;
+  Framed finished{std::move(framed),
+                  {{part.x / w, 1 - (part.y + part.h) / h}, {(part.x + part.w) / w, 1 - part.y / h}}};
+  if (!premultiplied) Unpremultiply(finished.bitmap);
+  finished.solid = solid;
+  finished.opaque = HasItsOwnTexture(finished.bitmap.width, finished.bitmap.height) && allOpaque;
+  return finished;
 }
 
 Atlas::Entry& Atlas::Add(uint64_t key, Framed framed) {

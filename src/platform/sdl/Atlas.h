@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,41 @@ class Atlas {
     SDL_Rect solid = {};  // The largest opaque rectangle of the bitmap, if it is large enough to hide much.
   };
   static Framed Frame(Bitmap bitmap, bool trim, bool premultiplied);
+
+  // The same framing, found a row at a time, so that a picture read in pieces is framed as one read whole. The rows
+  // of the bitmap, top down, first find the part that is kept (`Visible`); then the rows of the framed bitmap, each
+  // made by `FramedRow`, find its opaque parts (`Solid`). `Finish` gathers the framed bitmap and what was found.
+  class Visible {
+   public:
+    Visible(int width, int height, bool trim) : width_(width), height_(height), trim_(trim) {}
+    void Take(const uint32_t* row);
+    SDL_Rect Part() const;
+
+   private:
+    int width_, height_, y_ = 0;
+    bool trim_;
+    int left_ = width_, right_ = -1, top_ = height_, bottom_ = -1;
+  };
+  class Solid {
+   public:
+    explicit Solid(int width) : heights_(width + 1, 0) {}
+    void Take(const uint32_t* row);
+    SDL_Rect Largest() const;
+    bool All() const { return all_; }
+
+   private:
+    std::vector<int> heights_, stack_;
+    int y_ = 0;
+    SDL_Rect best_ = {};
+    bool all_ = true;
+  };
+  // A row of the framed bitmap of the part: `row` is the row of the bitmap that it repeats.
+  static void FramedRow(const uint32_t* row, SDL_Rect part, uint32_t* to);
+  // The bitmap's row that the framed bitmap's row `y` repeats.
+  static int RowOfFramed(int y, SDL_Rect part) { return part.y + std::clamp(y - 1, 0, part.h - 1); }
+  // Of the framed bitmap of the `part` of a bitmap `width` by `height`, whose largest opaque rectangle is `solid`.
+  static Framed Finish(Bitmap framed, SDL_Rect part, int width, int height, SDL_Rect solid, bool allOpaque,
+                       bool premultiplied);
 
   // `finishDrawing` is called before a texture is changed.
   Atlas(SDL_Renderer* renderer, std::function<void()> finishDrawing);
@@ -82,4 +118,8 @@ class Atlas {
 };
 
 Bitmap Halved(const Bitmap& bitmap);
+// A row of the halved bitmap, of two rows of width `width`: `lower` is `upper` on the bitmap's last row.
+void HalvedRow(const uint32_t* upper, const uint32_t* lower, int width, uint32_t* to);
+// Weights the colours of pixels as read from a file by their cover.
+void Premultiply(uint32_t* pixels, size_t count);
 void TurnGrey(Bitmap& bitmap);

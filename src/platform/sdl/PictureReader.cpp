@@ -1,10 +1,13 @@
 #include "platform/sdl/PictureReader.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -43,41 +46,67 @@ void PictureReader::ReadAheadWhenAsked() {
     reading_ = false;
     asked_.wait(lock, [this] { return stopping_ || !toKeep_.empty(); });
     if (stopping_) return;
-    const Key key = toKeep_.back();
+    const auto [key, trim] = toKeep_.back();
     toKeep_.pop_back();
-    if (kept_.contains(key) || keptBytes_ >= kMostKeptBytes) continue;  // It will be asked for again.
+    const auto wanted = wantedNow_.find(key);
+    // One read before is known to need so many bytes; one never read, a byte at least.
+    const auto known = packedBytes_.find(key);
+    if (kept_.contains(key) || wanted == wantedNow_.end() ||
+        !MakeRoom(wanted->second, known == packedBytes_.end() ? 1 : known->second))
+      continue;
     reading_ = true;
     lock.unlock();
-    Bitmap bitmap = FromFile(*key.first);
-    for (int halving = 0; halving < key.second; ++halving) bitmap = Halved(bitmap);
-    Packed packed = Pack(bitmap);
-    bitmap = {};
+    Packed packed = ReadPacked(*key.first, key.second, trim);
     lock.lock();
-    // Unless it is no longer wanted. One that a frame read meanwhile goes at the next look ahead, which will not want
-    // it.
-    if (!wantedNow_.contains(key) || kept_.contains(key)) continue;
+    if (packed.width == 0) continue;
+    packedBytes_[key] = packed.Bytes();
+    // Unless it is no longer wanted, or there is no room for it. One that a frame read meanwhile goes at the next look
+    // ahead, which will not want it.
+    const auto still = wantedNow_.find(key);
+    if (still == wantedNow_.end() || kept_.contains(key) || !MakeRoom(still->second, packed.Bytes())) continue;
     keptBytes_ += packed.Bytes();
+    packed.rank = still->second;
     kept_.emplace(key, std::move(packed));
   }
 }
 
+bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
+  while (keptBytes_ + bytes > kMostKeptBytes) {
+    auto last = kept_.end();
+    for (auto each = kept_.begin(); each != kept_.end(); ++each) {
+      if (each->second.rank > rank && (last == kept_.end() || each->second.rank > last->second.rank)) last = each;
+    }
+    if (last == kept_.end()) return false;
+    keptBytes_ -= last->second.Bytes();
+    kept_.erase(last);
+  }
+  return true;
+}
+
 void PictureReader::ReadAhead(const std::vector<Wanted>& wanted) {
+  std::vector<const Wanted*> ordered;
+  for (const Wanted& each : wanted) ordered.push_back(&each);
+  std::ranges::stable_partition(
+      ordered, [](const Wanted* each) { return each->picture->pixels.x * each->picture->pixels.y >= kManyPixels; });
   {
     const std::lock_guard lock(mutex_);
     wantedNow_.clear();
-    for (const Wanted& each : wanted) wantedNow_.insert({each.picture, each.halvings});
-    std::erase_if(kept_, [this](const auto& kept) {
-      if (wantedNow_.contains(kept.first)) return false;
-      keptBytes_ -= kept.second.Bytes();
-      return true;
-    });
+    for (const Wanted* each : ordered) wantedNow_.emplace(Key{each->picture, each->halvings}, wantedNow_.size());
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+      const auto wanted = wantedNow_.find(kept->first);
+      if (wanted != wantedNow_.end()) {
+        kept++->second.rank = wanted->second;
+      } else {
+        keptBytes_ -= kept->second.Bytes();
+        kept = kept_.erase(kept);
+      }
+    }
     toKeep_.clear();
     // The first wanted is read first.
-    for (auto each = wanted.rbegin(); each != wanted.rend(); ++each) {
-      const Key key{each->picture, each->halvings};
-      if (each->picture->pixels.x * each->picture->pixels.y <= kMostPixelsKept && !kept_.contains(key) &&
-          std::ranges::find(toKeep_, key) == toKeep_.end())
-        toKeep_.push_back(key);
+    for (auto each = ordered.rbegin(); each != ordered.rend(); ++each) {
+      const Key key{(*each)->picture, (*each)->halvings};
+      if (!kept_.contains(key) && std::ranges::find(toKeep_, key, &std::pair<Key, bool>::first) == toKeep_.end())
+        toKeep_.emplace_back(key, (*each)->trim);
     }
   }
   asked_.notify_one();
@@ -114,73 +143,264 @@ Bitmap PictureReader::Read(const Wanted& wanted) {
   return bitmap;
 }
 
-namespace {
-
-// Each word of a packed picture begins a run: of pixels that follow, of one colour that follows, or of those above.
-constexpr uint32_t kSeveral = 0, kOneColour = 1u << 30, kAsAbove = 2u << 30, kKinds = 3u << 30;
-
-}  // namespace
-
-// Twice: to count the words, so that they take no more memory than they need, and to write them.
-PictureReader::Packed PictureReader::Pack(const Bitmap& bitmap) {
-  Packed packed{bitmap.width, bitmap.height};
-  uint32_t* words = nullptr;
-  const uint32_t* pixels = bitmap.pixels.data();
-  const size_t size = bitmap.pixels.size(), width = bitmap.width;
-  for (const bool writing : {false, true}) {
-    uint32_t* to = words;
-    const auto put = [&to, &packed](uint32_t word) { to ? void(*to++ = word) : void(++packed.size); };
-    uint32_t* several = nullptr;  // The word that counts the run of several pixels, if one is open.
-    bool open = false;
-    for (size_t at = 0; at < size;) {
-      size_t same = at + 1, above = at;
-      while (same < size && pixels[same] == pixels[at]) ++same;
-      if (at >= width) {
-        while (above < size && pixels[above] == pixels[above - width]) ++above;
-      }
-      if (above - at >= 2 && above - at >= same - at) {
-        put(kAsAbove | uint32_t(above - at));
-        at = above, open = false;
-      } else if (same - at >= 3) {
-        put(kOneColour | uint32_t(same - at));
-        put(pixels[at]);
-        at = same, open = false;
-      } else {
-        if (!open) several = to, put(kSeveral), open = true;
-        put(pixels[at++]);
-        if (several) ++*several;
-      }
+Atlas::Framed PictureReader::ReadFramed(const Wanted& wanted) {
+  Packed packed;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto found = kept_.find({wanted.picture, wanted.halvings});
+    if (found != kept_.end() && found->second.framing && found->second.framing->trim == wanted.trim) {
+      keptBytes_ -= found->second.Bytes();
+      packed = std::move(found->second);
+      wantedNow_.erase(found->first);
+      kept_.erase(found);
     }
-    if (writing || packed.size == 0) break;
-    void* pages = mmap(nullptr, packed.Bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED) return {};
-    words = static_cast<uint32_t*>(pages);
-    packed.words.reset(
-        words, [bytes = packed.Bytes()](const uint32_t* pages) { munmap(const_cast<uint32_t*>(pages), bytes); });
   }
-  return packed;
+  if (packed.width == 0) return Atlas::Frame(Read(wanted), wanted.trim, premultiplied_);
+  const Packed::Framing& framing = *packed.framing;
+  const SDL_Rect part = framing.part;
+  if (part.w == 0) return {};
+  Bitmap framed{part.w + 2, part.h + 2, std::vector<uint32_t>(size_t(part.w + 2) * (part.h + 2))};
+  uint32_t* to = framed.pixels.data();
+  RowsOfPart(packed, part, [&](const uint32_t* row, int times) {
+    for (; times > 0; --times, to += framed.width) Atlas::FramedRow(row, part, to);
+  });
+  if (wanted.grey) TurnGrey(framed);
+  return Atlas::Finish(std::move(framed), part, packed.width, packed.height, framing.solid, framing.allOpaque,
+                       premultiplied_);
 }
 
-Bitmap PictureReader::Unpack(const Packed& packed) {
-  Bitmap bitmap{packed.width, packed.height, std::vector<uint32_t>(size_t(packed.width) * packed.height)};
-  uint32_t* to = bitmap.pixels.data();
-  for (const uint32_t *word = packed.words.get(), *end = word + packed.size; word < end;) {
+namespace {
+
+// Each word of a packed picture begins a run within a row: of pixels that follow, of one colour that follows, or of
+// those above.
+constexpr uint32_t kSeveral = 0, kOneColour = 1u << 30, kAsAbove = 2u << 30, kKinds = 3u << 30;
+
+// The rows of a picture, top down, each valid until the next is asked for.
+class Rows {
+ public:
+  virtual ~Rows() = default;
+  // None once all are read, or if the file cannot be read on.
+  virtual const uint32_t* Next() = 0;
+  int width = 0, height = 0;
+};
+
+// Of a file of 8-bit colour, with or without cover, read a row at a time: others are read whole.
+class FileRows : public Rows {
+ public:
+  // Through SDL, which finds the files where the game is installed as it does for whole pictures.
+  explicit FileRows(const std::filesystem::path& file) : file_(SDL_RWFromFile(file.c_str(), "rb")) {
+    if (!file_) return;
+    // Its warnings are of nothing that the pixels show.
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, [](png_structp, png_const_charp) {});
+    info_ = png_ ? png_create_info_struct(png_) : nullptr;
+    if (info_ && Begin()) row_.resize(size_t(width));
+  }
+  ~FileRows() override {
+    if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+    if (file_) SDL_RWclose(file_);
+  }
+  bool Readable() const { return !row_.empty(); }
+  const uint32_t* Next() override {
+    if (y_ == height || !ReadRow()) return nullptr;
+    ++y_;
+    Premultiply(row_.data(), row_.size());
+    return row_.data();
+  }
+
+ private:
+  // Neither of these holds anything that libpng's jump out of them on an error would leave undone.
+  bool Begin() {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_set_read_fn(png_, file_, [](png_structp png, png_bytep data, size_t length) {
+      if (SDL_RWread(static_cast<SDL_RWops*>(png_get_io_ptr(png)), data, 1, length) != length) png_error(png, "");
+    });
+    png_read_info(png_, info_);
+    const int type = png_get_color_type(png_, info_);
+    if (png_get_bit_depth(png_, info_) != 8 || png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE ||
+        (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGBA) || png_get_valid(png_, info_, PNG_INFO_tRNS))
+      return false;
+    if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png_, info_);
+    width = int(png_get_image_width(png_, info_)), height = int(png_get_image_height(png_, info_));
+    return width > 0 && height > 0;
+  }
+  bool ReadRow() {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_read_row(png_, reinterpret_cast<png_bytep>(row_.data()), nullptr);
+    return true;
+  }
+
+  SDL_RWops* file_;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  std::vector<uint32_t> row_;
+  int y_ = 0;
+};
+
+class BitmapRows : public Rows {
+ public:
+  explicit BitmapRows(Bitmap bitmap) : bitmap_(std::move(bitmap)) { width = bitmap_.width, height = bitmap_.height; }
+  const uint32_t* Next() override { return y_ < height ? &bitmap_.pixels[size_t(y_++) * width] : nullptr; }
+
+ private:
+  Bitmap bitmap_;
+  int y_ = 0;
+};
+
+// Those of another halved: a row of each two.
+class HalvedRows : public Rows {
+ public:
+  explicit HalvedRows(std::unique_ptr<Rows> from)
+      : from_(std::move(from)), upper_(size_t(from_->width)), row_(size_t(from_->width + 1) / 2) {
+    width = (from_->width + 1) / 2, height = (from_->height + 1) / 2;
+  }
+  const uint32_t* Next() override {
+    const uint32_t* upper = from_->Next();
+    if (!upper) return nullptr;
+    std::copy_n(upper, upper_.size(), upper_.data());
+    const uint32_t* lower = from_->Next();
+    HalvedRow(upper_.data(), lower ? lower : upper_.data(), from_->width, row_.data());
+    return row_.data();
+  }
+
+ private:
+  std::unique_ptr<Rows> from_;
+  std::vector<uint32_t> upper_, row_;
+};
+
+// Into `to`, from the `word` on, with the row above in `above`; that may be `to` itself, holding it.
+void UnpackRow(const uint32_t*& word, uint32_t* to, const uint32_t* above, int width) {
+  for (const uint32_t* end = to + width; to < end;) {
     const uint32_t kind = *word & kKinds, count = *word++ & ~kKinds;
     if (kind == kOneColour) {
       to = std::fill_n(to, count, *word++);
     } else if (kind == kAsAbove) {
-      // A run longer than a row overlaps itself, and is copied forwards pixel by pixel.
-      if (count <= uint32_t(packed.width)) {
-        to = std::copy_n(to - packed.width, count, to);
-      } else {
-        for (uint32_t* end = to + count; to < end; ++to) *to = *(to - packed.width);
-      }
+      const uint32_t* from = above + (to - (end - width));
+      to = from == to ? to + count : std::copy_n(from, count, to);
     } else {
       to = std::copy_n(word, count, to);
       word += count;
     }
   }
+}
+
+}  // namespace
+
+// Packs rows as they come, into pages set aside for the most that they could take, which are given back down to what
+// they did take. Pages not written to take no memory, and the packed ones go back to the system as soon as they are
+// let go.
+class PictureReader::Packer {
+ public:
+  Packer(int width, int height) : width_(width) {
+    // A run of several pixels after each run of another kind: at most a word more than the pixels for each two.
+    reserved_ = (size_t(width) * height * 3 / 2 + size_t(height) + 1) * sizeof(uint32_t);
+    void* pages = mmap(nullptr, reserved_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (pages != MAP_FAILED) words_ = to_ = static_cast<uint32_t*>(pages);
+  }
+  ~Packer() {
+    if (words_) munmap(words_, reserved_);
+  }
+
+  void Take(const uint32_t* row, const uint32_t* above) {
+    if (!words_) return;
+    uint32_t* several = nullptr;  // The word that counts the run of several pixels, if one is open.
+    for (int at = 0; at < width_;) {
+      int same = at + 1, alike = at;
+      while (same < width_ && row[same] == row[at]) ++same;
+      while (above && alike < width_ && row[alike] == above[alike]) ++alike;
+      if (alike - at >= 2 && alike - at >= same - at) {
+        *to_++ = kAsAbove | uint32_t(alike - at);
+        at = alike, several = nullptr;
+      } else if (same - at >= 3) {
+        *to_++ = kOneColour | uint32_t(same - at);
+        *to_++ = row[at];
+        at = same, several = nullptr;
+      } else {
+        if (!several) several = to_++, *several = kSeveral;
+        *to_++ = row[at++];
+        ++*several;
+      }
+    }
+  }
+
+  Packed Finish(int height) {
+    Packed packed{width_, height, size_t(to_ - words_)};
+    if (!words_ || packed.size == 0) return {};
+    const size_t page = size_t(sysconf(_SC_PAGESIZE)), bytes = (packed.Bytes() + page - 1) / page * page;
+    if (bytes < reserved_) munmap(reinterpret_cast<char*>(words_) + bytes, reserved_ - bytes);
+    packed.words.reset(std::exchange(words_, nullptr),
+                       [bytes](const uint32_t* pages) { munmap(const_cast<uint32_t*>(pages), bytes); });
+    return packed;
+  }
+
+ private:
+  int width_;
+  size_t reserved_ = 0;
+  uint32_t *words_ = nullptr, *to_ = nullptr;
+};
+
+// Packed a few rows at a time, and then gone over once more, as packed, for what framing it needs.
+PictureReader::Packed PictureReader::ReadPacked(const Picture& picture, int halvings, bool trim) {
+  std::unique_ptr<Rows> rows;
+  if (auto file = std::make_unique<FileRows>(picture.file); file->Readable()) {
+    rows = std::move(file);
+  } else if (picture.pixels.x * picture.pixels.y <= kMostPixelsKept) {
+    Bitmap bitmap = FromFile(picture);
+    for (int halving = 0; halving < halvings; ++halving) bitmap = Halved(bitmap);
+    rows = std::make_unique<BitmapRows>(std::move(bitmap));
+    halvings = 0;
+  } else {
+    return {};
+  }
+  for (int halving = 0; halving < halvings; ++halving) rows = std::make_unique<HalvedRows>(std::move(rows));
+  const int width = rows->width, height = rows->height;
+  if (width == 0 || height == 0) return {};
+  Packer packer(width, height);
+  Atlas::Visible visible(width, height, trim);
+  std::vector<uint32_t> above(size_t(width), 0);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* row = rows->Next();
+    if (!row) return {};
+    packer.Take(row, y > 0 ? above.data() : nullptr);
+    if (trim) visible.Take(row);
+    std::copy_n(row, width, above.data());
+  }
+  rows.reset();
+  Packed packed = packer.Finish(height);
+  if (packed.width == 0) return {};
+  const SDL_Rect part = visible.Part();
+  Atlas::Solid solid(part.w + 2);
+  std::vector<uint32_t> framed(size_t(part.w + 2));
+  if (part.w > 0) {
+    RowsOfPart(packed, part, [&](const uint32_t* row, int times) {
+      Atlas::FramedRow(row, part, framed.data());
+      for (; times > 0; --times) solid.Take(framed.data());
+    });
+  }
+  packed.framing = Packed::Framing{trim, part, solid.Largest(), solid.All()};
+  return packed;
+}
+
+Bitmap PictureReader::Unpack(const Packed& packed) {
+  Bitmap bitmap{packed.width, packed.height, std::vector<uint32_t>(size_t(packed.width) * packed.height)};
+  const uint32_t* word = packed.words.get();
+  for (int y = 0; y < packed.height; ++y) {
+    uint32_t* row = &bitmap.pixels[size_t(y) * packed.width];
+    UnpackRow(word, row, y > 0 ? row - packed.width : nullptr, packed.width);
+  }
   return bitmap;
+}
+
+// Each row is unpacked over the one above it.
+void PictureReader::RowsOfPart(const Packed& packed, SDL_Rect part,
+                               const std::function<void(const uint32_t* row, int times)>& take) {
+  std::vector<uint32_t> row(size_t(packed.width));
+  const uint32_t* word = packed.words.get();
+  for (int y = 0; y < part.y + part.h; ++y) {
+    UnpackRow(word, row.data(), row.data(), packed.width);
+    // The first and the last row of the part are repeated once outwards.
+    if (y >= part.y) take(row.data(), 1 + (y == part.y) + (y == part.y + part.h - 1));
+  }
 }
 
 void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
@@ -192,8 +412,7 @@ void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
   const auto work = [&] {
     for (size_t i; (i = next++) < wanted.size();) {
       std::optional<std::pair<const Picture*, Atlas::Framed>> ahead = TakeReadAhead(&wanted[i]);
-      Atlas::Framed framed =
-          ahead ? std::move(ahead->second) : Atlas::Frame(Read(wanted[i]), wanted[i].trim, premultiplied_);
+      Atlas::Framed framed = ahead ? std::move(ahead->second) : ReadFramed(wanted[i]);
       const std::lock_guard lock(mutex);
       read.emplace_back(i, std::move(framed));
       arrived.notify_one();

@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -20,7 +19,9 @@
 // own from the start, as they are drawn most often: whole, in colour.
 //
 // While the game stands still, that thread also reads what the screens that may open next will show, and keeps it
-// packed in a form that unpacks many times faster than it is read, until a frame takes it.
+// packed in a form that unpacks many times faster than it is read, until a frame takes it. It reads a picture a few
+// rows at a time, so that reading one takes little more memory than its packed form, and finds there what framing it
+// for the atlas needs, so that a frame that takes it only unpacks it.
 class PictureReader {
  public:
   struct Wanted {
@@ -35,13 +36,18 @@ class PictureReader {
   PictureReader(const Pictures& pictures, bool premultiplied);
   ~PictureReader();
 
-  // Of the packed pictures, at most this many bytes are kept.
+  // Of the packed pictures, at most this many bytes are kept; room is made for one by letting go of those wanted later.
   static constexpr size_t kMostKeptBytes = 8 << 20;
-  // Larger pictures are not read ahead: while one is read, it takes several times its size at once.
+  // Larger pictures are read ahead only from files that can be read a few rows at a time: read whole, one takes
+  // several times its size at once.
   static constexpr float kMostPixelsKept = 1'000'000;
+  // Pictures of at least this many pixels are read ahead before the others: they hold a frame up the longest.
+  static constexpr float kManyPixels = 200'000;
 
   // Taken from what is kept, if it is.
   Bitmap Read(const Wanted& wanted);
+  // As Atlas::Frame makes of Read.
+  Atlas::Framed ReadFramed(const Wanted& wanted);
   // Hands each to `take` on this thread as soon as it is read, so that few are held at once.
   void ReadAll(const std::vector<Wanted>& wanted, const std::function<void(size_t index, Atlas::Framed)>& take);
   // One that has been read ahead and not taken yet, if `wanted` is that one, or any with none wanted.
@@ -57,23 +63,39 @@ class PictureReader {
   // Its pixels as runs of one colour and of several, in pages of their own, which go back to the system as soon as
   // they are let go: kept among the memory that reading frees all the time, they would keep much of it from going.
   struct Packed {
+    // What framing the picture for the atlas found, trimmed or not.
+    struct Framing {
+      bool trim;
+      SDL_Rect part, solid;
+      bool allOpaque;
+    };
     int width = 0, height = 0;
     size_t size = 0;  // Of the words.
     std::shared_ptr<const uint32_t> words;
+    std::optional<Framing> framing;
+    size_t rank = 0;  // Its place among those wanted.
     size_t Bytes() const { return size * sizeof(uint32_t); }
   };
-  static Packed Pack(const Bitmap& bitmap);
+  class Packer;
+  static Packed ReadPacked(const Picture& picture, int halvings, bool trim);
   static Bitmap Unpack(const Packed& packed);
+  // Hands each row of the `part` of the picture, top down, to `take`, with the number of rows of the framed bitmap
+  // that repeat it.
+  static void RowsOfPart(const Packed& packed, SDL_Rect part,
+                         const std::function<void(const uint32_t* row, int times)>& take);
 
   void ReadAheadWhenAsked();
+  // Lets go of those kept that are wanted after the one `rank`th until `bytes` more fit; false if they do not.
+  bool MakeRoom(size_t rank, size_t bytes);
 
   bool premultiplied_;
   std::mutex mutex_;
   std::condition_variable asked_;
   std::map<const Picture*, Atlas::Framed> readAhead_;
-  std::vector<Key> toKeep_;  // Still to read ahead, the next one last.
-  std::set<Key> wantedNow_;
+  std::vector<std::pair<Key, bool>> toKeep_;  // Still to read ahead, trimmed or not, the next one last.
+  std::map<Key, size_t> wantedNow_;           // Each with its place among those wanted.
   std::map<Key, Packed> kept_;
+  std::map<Key, size_t> packedBytes_;  // Of each read ahead so far, so that one that does not fit is not read again.
   size_t keptBytes_ = 0;
   bool stopping_ = false;
   bool reading_ = false;  // One of those asked for is being read.

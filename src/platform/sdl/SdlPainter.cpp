@@ -227,7 +227,7 @@ SdlPainter::Look SdlPainter::LookOf(const PictureReader::Wanted& wanted) {
 const Atlas::Entry& SdlPainter::EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
   const Look look = LookOf(brush, picture, shownSize, trim);
   if (const Atlas::Entry* known = atlas_.Find(look.key)) return *known;
-  return atlas_.Add(look.key, Atlas::Frame(reader_.Read(look.wanted), trim, atlas_.IsPremultiplied()));
+  return atlas_.Add(look.key, reader_.ReadFramed(look.wanted));
 }
 
 // Paints nothing, and notes what pictures the painter lacks.
