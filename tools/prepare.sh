@@ -2,7 +2,7 @@
 
 GAME_PACKAGES="g++ cmake ninja-build ccache mold pkg-config python3 librsvg2-bin fonts-roboto-unhinted libsdl2-dev
   libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libsqlite3-dev rapidjson-dev libcurl4-openssl-dev libssl-dev
-  libcli11-dev libgl1-mesa-dri libegl1 xdg-utils"
+  libcli11-dev libpng-dev libgl1-mesa-dri libegl1 xdg-utils"
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev tzdata"
 
 install_packages() {
