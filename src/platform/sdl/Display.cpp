@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <thread>
+
 #include "platform/Platform.h"
 #include "platform/engine/Fault.h"
 #include "platform/engine/Scene.h"
@@ -27,10 +29,11 @@ struct VideoSystem {
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
     // Each thread that reads pictures would otherwise keep the memory that it freed to itself.
     mallopt(M_ARENA_MAX, 2);
-    // Without a GPU, the GL driver spreads each frame over every core, and more time goes into handing the work round
-    // than into drawing. Four threads draw a whole frame well within a sixtieth of a second. A setting of the
-    // player's wins.
-    setenv("LP_NUM_THREADS", "4", 0);
+    // Without a GPU, the GL driver spreads each frame over every core, and on many cores more time goes into handing
+    // the work round than into drawing. Half the cores, from four to eight, draw the frame that answers a tap soonest
+    // and cost little more while the game stands still. A setting of the player's wins.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 4u, 8u);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
