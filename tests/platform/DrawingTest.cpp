@@ -434,6 +434,29 @@ TEST_F(Drawing, AFrameDrawnOverAnOlderOneHasThePixelsOfItDrawnWhole) {
   SDL_SetRenderTarget(renderer.get(), nullptr);
 }
 
+// A frame that draws from every page of the atlas and still needs room empties only the page that it draws least
+// from, and what it had there is read again; not all of them.
+TEST_F(Drawing, AFrameThatNeedsRoomInAFullAtlasEmptiesOnePage) {
+  SdlPointer<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN));
+  ASSERT_TRUE(window);
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+  ASSERT_TRUE(renderer);
+  Atlas atlas(renderer.get(), [] {});
+  // Sixteen to a page, of three; the larger ones are drawn more from their page.
+  const auto picture = [](int side) { return Bitmap{side, side, std::vector<uint32_t>(side * side, 0xff405060)}; };
+  constexpr uint64_t kPictures = 48;
+  for (uint64_t key = 1; key <= kPictures; ++key) atlas.Add(key, picture(key > 16 ? 500 : 480), false);
+  atlas.EndFrame();
+  for (uint64_t key = 1; key <= kPictures; ++key) ASSERT_TRUE(atlas.Find(key)) << key;
+  const uint64_t generation = atlas.Generation();
+  atlas.Add(kPictures + 1, picture(500), false);
+  EXPECT_EQ(atlas.Generation(), generation + 1);
+  int kept = 0;
+  for (uint64_t key = 1; key <= kPictures; ++key) kept += atlas.Has(key);
+  EXPECT_EQ(kept, 32);
+  EXPECT_FALSE(atlas.Has(1)) << "the page drawn from least";
+}
+
 // What an opaque quad hides is left out, and a large quad that it hides in part is cut down: the pixels are those of
 // drawing every quad. Covers: a panel's opaque middle, placed between pixels and stretched, and one clipped by its
 // scissor. Not covers: the panel with its soft edge, one turned a little, one a shade see-through.

@@ -228,13 +228,25 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
       if (entry.page >= 0) lastUse[entry.page] = std::max(lastUse[entry.page], entry.lastUse);
     }
     page = int(std::ranges::min_element(lastUse) - lastUse.begin());
-    // When every page is drawn from in this frame, all start afresh, so that no frame runs round emptying them.
     if (lastUse[page] >= frame_) {
-      Empty(kAllPages);
-      page = 0;
+      // Every page is drawn from in this frame: the one that it draws least from is emptied, and what the frame had
+      // there is read again. Should that come round to a page emptied in this frame already, all start afresh, so
+      // that no frame runs round emptying them.
+      std::vector<float> drawn(pages_.size(), 0);
+      for (const auto& [key, entry] : entries_) {
+        if (entry.page >= 0 && entry.lastUse >= frame_) drawn[entry.page] += entry.uv.Size().x * entry.uv.Size().y;
+      }
+      page = int(std::ranges::min_element(drawn) - drawn.begin());
+      if (pages_[page].emptiedIn == frame_) {
+        Empty(kAllPages);
+        page = 0;
+      } else {
+        Empty(page);
+      }
     } else {
       Empty(page);
     }
+    pages_[page].emptiedIn = frame_;
   }
   if (page == int(pages_.size())) pages_.push_back({MakeTexture(kPageWidth, kPageHeight)});
   shelves_.push_back({page, 0, pages_[page].usedHeight, height});

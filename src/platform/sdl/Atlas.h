@@ -99,6 +99,7 @@ class Atlas {
   struct Page {
     TexturePointer texture;
     int usedHeight = 0;
+    int64_t emptiedIn = -1;  // The frame.
   };
 
   TexturePointer MakeTexture(int width, int height) const;
