@@ -198,9 +198,8 @@ void BatchDrawer::Clear(SDL_Rect place, SDL_Color colour) {
 }
 
 void BatchDrawer::Draw(Batches& batches) {
-  // By a kept picture; a layer's is see-through.
-  const bool covered = !batches.batches.empty() && batches.batches[0].version != 0 && batches.batches[0].solid;
-  if (batches.drawn == 0 && !covered) Clear(screen_);
+  // A layer's picture is see-through, and covers nothing.
+  if (batches.drawn == 0 && !batches.BeginCovered()) Clear(screen_);
   DrawOver(batches);
 }
 

@@ -33,6 +33,8 @@ struct Batches {
   Batches Before(size_t batch) const;
   bool operator==(const Batches& other) const;
   bool IsAlike(const Batches& other) const;  // Equal but for the versions of kept pictures.
+  // They begin with an opaque kept picture of the screen's size, which covers all that was there before.
+  bool BeginCovered() const { return !batches.empty() && batches[0].version != 0 && batches[0].solid; }
 
   // Calls `each` with every quad, its batch and its six vertices, in order.
   template <class Each>

@@ -99,8 +99,7 @@ void KeptPicture::DrawChanged(BatchDrawer& drawer, const Batches& content, const
   const SDL_Rect screen = drawer.screen();
   const int across = (screen.w + kTile - 1) / kTile, down = (screen.h + kTile - 1) / kTile;
   const auto changed = [&](int x, int y) { return now[size_t(y) * across + x] != before[size_t(y) * across + x]; };
-  // By a kept picture, as a frame that begins with the still picture.
-  const bool covered = !content.batches.empty() && content.batches[0].version != 0 && content.batches[0].solid;
+  const bool covered = content.BeginCovered();  // As a frame that begins with the still picture.
   const auto draw = [&](const Box& area) {
     Batches part;
     content.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
