@@ -16,12 +16,13 @@ constexpr float kHalveBelow = 0.52f;
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, bool keeps)
     : renderer_(renderer),
       drawer_(renderer,
               [this](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas_.IsOpaque(texture, uv); }),
       atlas_(renderer, [this] { DrawSoFar(); }),
-      reader_(*Host().pictures, atlas_.IsPremultiplied()) {
+      reader_(*Host().pictures, atlas_.IsPremultiplied()),
+      screenKeeps_(keeps) {
   if (!SDL_RenderTargetSupported(renderer)) {
     Log("The renderer has no render targets: the game draws every frame whole.");
     keeps_ = false;
@@ -56,7 +57,11 @@ SdlPainter::Figures SdlPainter::EndFrame() {
   }
   figures_.drawn = whole_ || frame->drawn > 0 || !(*frame == shown_);
   if (figures_.drawn) {
-    figures_.drawn = screen_.Draw(drawer_, *frame, atlas_.Generation(), whole_ || !keeps_ ? 0 : behind_);
+    if (screenKeeps_) {
+      figures_.drawn = screen_.Draw(drawer_, *frame, atlas_.Generation(), whole_ || !keeps_ ? 0 : behind_);
+    } else {
+      drawer_.Draw(*frame);
+    }
     std::swap(*frame, shown_);
   }
   atlas_.EndFrame();

@@ -22,7 +22,8 @@ class SdlPainter : public Painter {
     DrawingCost cost;
   };
 
-  explicit SdlPainter(SDL_Renderer* renderer);
+  // Unless the screen `keeps` what is drawn into it from one frame to the next, every frame is drawn there whole.
+  explicit SdlPainter(SDL_Renderer* renderer, bool keeps = true);
 
   // `frame` counts the frames of play. A `whole` frame is drawn even if it is on screen, and all of it afresh.
   // `sinceTouch` counts the frames of play since the player last touched the game. The screen's back buffer holds the
@@ -84,7 +85,7 @@ class SdlPainter : public Painter {
   int64_t frame_ = 0;
   int64_t sinceTouch_ = 0;
   int behind_ = 0;
-  bool whole_ = false, keeps_ = true;
+  bool whole_ = false, keeps_ = true, screenKeeps_;
   Batches front_, beneath_, shown_;
   Batches* into_ = &front_;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
