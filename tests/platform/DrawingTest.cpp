@@ -434,27 +434,53 @@ TEST_F(Drawing, AFrameDrawnOverAnOlderOneHasThePixelsOfItDrawnWhole) {
   SDL_SetRenderTarget(renderer.get(), nullptr);
 }
 
+// An atlas of its own, on a small hidden window, and square pictures for it.
+struct AtlasAlone {
+  SdlPointer<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN)};
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateRenderer(window.get(), -1, 0)};
+  Atlas atlas{renderer.get(), [] {}};
+
+  static Bitmap Picture(int side) { return Bitmap{side, side, std::vector<uint32_t>(side * side, 0xff405060)}; }
+};
+
 // A frame that draws from every page of the atlas and still needs room empties only the page that it draws least
 // from, and what it had there is read again; not all of them.
 TEST_F(Drawing, AFrameThatNeedsRoomInAFullAtlasEmptiesOnePage) {
-  SdlPointer<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 64, 64, SDL_WINDOW_HIDDEN));
-  ASSERT_TRUE(window);
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
-  ASSERT_TRUE(renderer);
-  Atlas atlas(renderer.get(), [] {});
+  AtlasAlone alone;
+  ASSERT_TRUE(alone.renderer);
+  Atlas& atlas = alone.atlas;
   // Sixteen to a page, of three; the larger ones are drawn more from their page.
-  const auto picture = [](int side) { return Bitmap{side, side, std::vector<uint32_t>(side * side, 0xff405060)}; };
   constexpr uint64_t kPictures = 48;
-  for (uint64_t key = 1; key <= kPictures; ++key) atlas.Add(key, picture(key > 16 ? 500 : 480), false);
+  for (uint64_t key = 1; key <= kPictures; ++key) atlas.Add(key, AtlasAlone::Picture(key > 16 ? 500 : 480), false);
   atlas.EndFrame();
   for (uint64_t key = 1; key <= kPictures; ++key) ASSERT_TRUE(atlas.Find(key)) << key;
   const uint64_t generation = atlas.Generation();
-  atlas.Add(kPictures + 1, picture(500), false);
+  atlas.Add(kPictures + 1, AtlasAlone::Picture(500), false);
   EXPECT_EQ(atlas.Generation(), generation + 1);
   int kept = 0;
   for (uint64_t key = 1; key <= kPictures; ++key) kept += atlas.Has(key);
   EXPECT_EQ(kept, 32);
   EXPECT_FALSE(atlas.Has(1)) << "the page drawn from least";
+}
+
+// A full screen opens over the game: it draws from every page, but the game, drawn a moment ago, keeps its page.
+TEST_F(Drawing, AFullAtlasKeepsThePicturesOfWhatWasDrawnAMomentAgo) {
+  AtlasAlone alone;
+  ASSERT_TRUE(alone.renderer);
+  Atlas& atlas = alone.atlas;
+  constexpr uint64_t kPictures = 48, kGame = 16;  // The game's are the first page's.
+  for (uint64_t key = 1; key <= kPictures; ++key) atlas.Add(key, AtlasAlone::Picture(490), false);
+  // The game stands a good while, then the screen opens: one picture from the second page, all of the third.
+  for (int frame = 0; frame < 200; ++frame) {
+    for (uint64_t key = 1; key <= kGame; ++key) ASSERT_TRUE(atlas.Find(key));
+    atlas.EndFrame();
+  }
+  ASSERT_TRUE(atlas.Find(kGame + 1));
+  for (uint64_t key = 2 * kGame + 1; key <= kPictures; ++key) ASSERT_TRUE(atlas.Find(key));
+  atlas.Add(kPictures + 1, AtlasAlone::Picture(490), false);
+  for (uint64_t key = 1; key <= kGame; ++key) EXPECT_TRUE(atlas.Has(key)) << key;
+  EXPECT_FALSE(atlas.Has(kGame + 1)) << "the page drawn from least of late";
+  EXPECT_TRUE(atlas.Has(kPictures));
 }
 
 // What an opaque quad hides is left out, and a large quad that it hides in part is cut down: the pixels are those of

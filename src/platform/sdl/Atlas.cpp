@@ -8,6 +8,8 @@ namespace {
 constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 3;
 constexpr int kMostSharedPixels = 300'000;
 constexpr int kAllPages = -1;
+// Frames drawn, two seconds' worth while nothing moves, over which a page counts as drawn from lately.
+constexpr int kRecentFrames = 60;
 // Opaque parts smaller than this many pixels hide too little to be worth knowing.
 constexpr int kLeastSolidPixels = 64 * 64;
 // Frames drawn that a picture with a texture of its own keeps it unused; a slow one, read again only at great cost,
@@ -223,26 +225,12 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   int page = 0;
   while (page < int(pages_.size()) && pages_[page].usedHeight + height > kPageHeight) ++page;
   if (page == kMostPages) {
-    std::vector<int64_t> lastUse(pages_.size(), -1);
-    for (const auto& [key, entry] : entries_) {
-      if (entry.page >= 0) lastUse[entry.page] = std::max(lastUse[entry.page], entry.lastUse);
-    }
-    page = int(std::ranges::min_element(lastUse) - lastUse.begin());
-    if (lastUse[page] >= frame_) {
-      // Every page is drawn from in this frame: the one that it draws least from is emptied, and what the frame had
-      // there is read again. Should that come round to a page emptied in this frame already, all start afresh, so
-      // that no frame runs round emptying them.
-      std::vector<float> drawn(pages_.size(), 0);
-      for (const auto& [key, entry] : entries_) {
-        if (entry.page >= 0 && entry.lastUse >= frame_) drawn[entry.page] += entry.uv.Size().x * entry.uv.Size().y;
-      }
-      page = int(std::ranges::min_element(drawn) - drawn.begin());
-      if (pages_[page].emptiedIn == frame_) {
-        Empty(kAllPages);
-        page = 0;
-      } else {
-        Empty(page);
-      }
+    // Should emptying come round to a page emptied in this frame already, all start afresh, so that no frame runs
+    // round emptying them.
+    page = LeastWantedPage();
+    if (pages_[page].emptiedIn == frame_) {
+      Empty(kAllPages);
+      page = 0;
     } else {
       Empty(page);
     }
@@ -252,6 +240,20 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   shelves_.push_back({page, 0, pages_[page].usedHeight, height});
   pages_[page].usedHeight += height;
   return shelves_.back();
+}
+
+// The page that the last frames drew least from, by the room their pictures take; of those alike, the one drawn from
+// least lately. What a frame drew there is read again in it, but the screen under a full one that has just opened,
+// drawn a moment ago and soon again, keeps its pictures.
+int Atlas::LeastWantedPage() const {
+  std::vector<std::pair<float, int64_t>> wanted(pages_.size(), {0.f, -1});
+  for (const auto& [key, entry] : entries_) {
+    if (entry.page < 0) continue;
+    auto& [drawn, lastUse] = wanted[entry.page];
+    if (entry.lastUse >= frame_ - kRecentFrames) drawn += entry.uv.Size().x * entry.uv.Size().y;
+    lastUse = std::max(lastUse, entry.lastUse);
+  }
+  return int(std::ranges::min_element(wanted) - wanted.begin());
 }
 
 void Atlas::MakeNextPageSoon() {

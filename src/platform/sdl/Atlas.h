@@ -11,7 +11,7 @@
 
 // Packs pictures and letters into a few large textures as they are first drawn, so that a frame is a few draw calls
 // and only what was seen takes memory. When the pages are full, the one that was drawn from least lately is emptied,
-// so that the screen under a popup keeps its pictures.
+// so that the screen under a popup, or under a full screen just opened, keeps its pictures.
 class Atlas {
  public:
   struct Entry {
@@ -104,6 +104,7 @@ class Atlas {
 
   TexturePointer MakeTexture(int width, int height) const;
   Shelf& ShelfFor(int width, int height);
+  int LeastWantedPage() const;
   void Empty(int page);
 
   SDL_Renderer* renderer_;
