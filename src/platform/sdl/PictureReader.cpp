@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -17,6 +20,14 @@ constexpr unsigned kMostReaders = 6;
 constexpr int kAheadNiceness = 10;
 
 Bitmap FromFile(const Picture& picture) { return ToBitmap(SurfacePointer(IMG_Load(picture.file.c_str()))); }
+
+// Reading a picture takes and frees much memory, on this thread and on those that draw. What it leaves free among
+// what is still in use stays with the game until it is handed back, and the game's size would grow with it.
+void HandBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -42,8 +53,15 @@ PictureReader::~PictureReader() {
 }
 
 void PictureReader::ReadAheadWhenAsked() {
+  bool freed = true;  // Since memory was last handed back: the pictures read at the start have been.
   for (std::unique_lock lock(mutex_);;) {
     reading_ = false;
+    if (toKeep_.empty() && std::exchange(freed, false)) {
+      lock.unlock();
+      HandBackFreedMemory();
+      lock.lock();
+      continue;
+    }
     asked_.wait(lock, [this] { return stopping_ || !toKeep_.empty(); });
     if (stopping_) return;
     const auto [key, trim] = toKeep_.back();
@@ -55,6 +73,7 @@ void PictureReader::ReadAheadWhenAsked() {
         !MakeRoom(wanted->second, known == packedBytes_.end() ? 1 : known->second))
       continue;
     reading_ = true;
+    freed = true;
     lock.unlock();
     Packed packed = ReadPacked(*key.first, key.second, trim);
     lock.lock();
