@@ -328,7 +328,8 @@ TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
 }
 
 // A hero never owned is one black shape at three quarters, over white: where her parts overlap she is no darker. So
-// she is in the first frame, drawn whole, and in a later one, in which only she has moved.
+// she is in the first frame, drawn whole, in a later one, in which only she has moved, and once she has been opaque a
+// while.
 TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
   const std::filesystem::path file = game.options.data / "shape.png";
   const uint8_t kOnce = 255 - 191;  // White under one cover of black at 191 of 255.
@@ -365,6 +366,18 @@ TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
     expectOneShape();
     figure.tint = Color::Hex(0x000000, 0.5f);
     EXPECT_TRUE(display.Draw(scene).drawn);
+
+    // Opaque a good while, she needs no picture, and lets hers go; see-through again, she has a new one. The last
+    // only, since the next scene's frames of play would start again from the first.
+    if (hero != 38) continue;
+    figure.tint = Color::Hex(0x000000);
+    for (int frame = 0; frame < 200; ++frame) {
+      scene.Frame();
+      display.Draw(scene);
+    }
+    figure.tint = Color::Hex(0x000000, 0.75f);
+    EXPECT_TRUE(display.Draw(scene).drawn);
+    expectOneShape();
   }
 }
 

@@ -64,6 +64,10 @@ SdlPainter::Figures SdlPainter::EndFrame() {
     }
     std::swap(*frame, shown_);
   }
+  // A layer that no frame has painted for a while lets go of its picture, which is as large as the screen.
+  while (layers_.size() > layersPainted_ && layers_.back().painted < frame_ - kFramesLayerKeptUnpainted) {
+    layers_.pop_back();
+  }
   atlas_.EndFrame();
   figures_.cost = drawer_.cost();
   return figures_;
@@ -150,6 +154,7 @@ bool SdlPainter::BeginLayer() {
                                 : SDL_BLENDMODE_BLEND);
   }
   ++layersPainted_;
+  layer.painted = frame_;
   layer.gathered.Clear();
   outside_ = std::exchange(into_, &layer.gathered);
   return true;
@@ -164,7 +169,7 @@ void SdlPainter::EndLayer(float alpha) {
   if (SDL_RectEmpty(&place)) return;
   if (whole_ || layer.gathered.drawn > 0 || !(layer.gathered == layer.held)) {
     DrawLayer(layer, &place);
-    ++layer.version;
+    layer.version = ++layerVersions_;
     std::swap(layer.held, layer.gathered);
   }
 

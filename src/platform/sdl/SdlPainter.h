@@ -51,12 +51,16 @@ class SdlPainter : public Painter {
 
  private:
   // A picture of the screen's size that a layer is drawn into. It is drawn again only when what it holds changes,
-  // and then takes a new version, so that the frame that paints it is not taken for the one on screen.
+  // and then takes a new version, one that no layer had before, so that the frame that paints it is not taken for
+  // the one on screen.
   struct Layer {
     TexturePointer texture;
     uint64_t version = 0;
+    int64_t painted = 0;     // The last frame of play that painted it.
     Batches gathered, held;  // This frame's, and what the texture holds.
   };
+  // Frames of play, two seconds, that a layer keeps its picture unpainted.
+  static constexpr int64_t kFramesLayerKeptUnpainted = 120;
 
   class Foresight;
   struct Look {
@@ -103,6 +107,7 @@ class SdlPainter : public Painter {
 
   std::vector<Layer> layers_;   // The frame's, in the order in which they are painted.
   size_t layersPainted_ = 0;    // In this frame.
+  uint64_t layerVersions_ = 0;  // Given so far.
   Batches* outside_ = nullptr;  // Where the layer being gathered goes; none while no layer is.
   bool layersFailed_ = false;   // The renderer cannot draw into a picture.
 };
