@@ -20,9 +20,11 @@ constexpr unsigned kMostReaders = 6;
 constexpr int kAheadNiceness = 10;
 
 Bitmap FromFile(const Picture& picture) { return ToBitmap(SurfacePointer(IMG_Load(picture.file.c_str()))); }
+size_t BytesOf(const Picture& picture) { return size_t(picture.pixels.x * picture.pixels.y) * sizeof(uint32_t); }
 
-// Reading a picture takes and frees much memory, on this thread and on those that draw. What it leaves free among
-// what is still in use stays with the game until it is handed back, and the game's size would grow with it.
+// Reading a picture takes and frees much memory, on the thread that reads ahead and on those that read for a frame.
+// What it leaves free among what is still in use stays with the game until it is handed back, and the game's size
+// would grow with it.
 void HandBackFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
@@ -53,17 +55,19 @@ PictureReader::~PictureReader() {
 }
 
 void PictureReader::ReadAheadWhenAsked() {
-  bool freed = true;  // Since memory was last handed back: the pictures read at the start have been.
   for (std::unique_lock lock(mutex_);;) {
     reading_ = false;
-    if (toKeep_.empty() && std::exchange(freed, false)) {
+    if (toKeep_.empty() && readSinceHandedBack_ >= kReadBeforeHandingBack) {
+      readSinceHandedBack_ = 0;
       lock.unlock();
       HandBackFreedMemory();
       lock.lock();
       continue;
     }
-    asked_.wait(lock, [this] { return stopping_ || !toKeep_.empty(); });
+    asked_.wait(lock,
+                [this] { return stopping_ || !toKeep_.empty() || readSinceHandedBack_ >= kReadBeforeHandingBack; });
     if (stopping_) return;
+    if (toKeep_.empty()) continue;  // Only to hand memory back.
     const auto [key, trim] = toKeep_.back();
     toKeep_.pop_back();
     const auto wanted = wantedNow_.find(key);
@@ -73,7 +77,7 @@ void PictureReader::ReadAheadWhenAsked() {
         !MakeRoom(wanted->second, known == packedBytes_.end() ? 1 : known->second))
       continue;
     reading_ = true;
-    freed = true;
+    readSinceHandedBack_ += BytesOf(*key.first);
     lock.unlock();
     Packed packed = ReadPacked(*key.first, key.second, trim);
     lock.lock();
@@ -156,6 +160,7 @@ Bitmap PictureReader::Read(const Wanted& wanted) {
       }
     }
   }
+  if (packed.width == 0) readSinceHandedBack_ += BytesOf(*wanted.picture);
   Bitmap bitmap = packed.width > 0 ? Unpack(packed) : FromFile(*wanted.picture);
   for (; halvings < wanted.halvings; ++halvings) bitmap = Halved(bitmap);
   if (wanted.grey) TurnGrey(bitmap);

@@ -99,5 +99,9 @@ class PictureReader {
   size_t keptBytes_ = 0;
   bool stopping_ = false;
   bool reading_ = false;  // One of those asked for is being read.
+  // Once pictures of so many bytes have been read, the memory that reading them freed is handed back to the system
+  // while nothing is read; a few small ones free too little to be worth it. Those read at the start count as many.
+  static constexpr size_t kReadBeforeHandingBack = 4 << 20;
+  std::atomic<size_t> readSinceHandedBack_ = kReadBeforeHandingBack;
   std::thread ahead_;
 };
