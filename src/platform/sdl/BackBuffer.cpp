@@ -103,11 +103,12 @@ struct BackBuffer::Calls {
   }
   bool IsEgl() const { return eglContext && eglDisplay && eglSurface && eglString && eglQuerySurface && eglContext(); }
 
-  const char* GlxExtensions() const {
+  int GlxScreen() const {
     int screen = 0;
     glxQueryContext(glxDisplay(), glxContext(), kGlxScreen, &screen);
-    return glxExtensions(glxDisplay(), screen);
+    return screen;
   }
+  const char* GlxExtensions() const { return glxExtensions(glxDisplay(), GlxScreen()); }
   // The config of the current drawable, and all of its screen's.
   Handle GlxConfig(Handle* configs, int count) const {
     unsigned id = 0;
@@ -123,11 +124,7 @@ struct BackBuffer::Calls {
     int value = 0;
     return glxConfigValue(glxDisplay(), config, attribute, &value) == 0 ? value : -1;
   }
-  Handle* GlxConfigs(int& count) const {
-    int screen = 0;
-    glxQueryContext(glxDisplay(), glxContext(), kGlxScreen, &screen);
-    return glxConfigs(glxDisplay(), screen, &count);
-  }
+  Handle* GlxConfigs(int& count) const { return glxConfigs(glxDisplay(), GlxScreen(), &count); }
   void Free(Handle* configs) const {
     if (configs && xFree) xFree(configs);
   }

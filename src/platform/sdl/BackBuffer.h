@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/sdl/Sdl.h"
 
 // What a window's back buffer holds once a frame is shown, as its GL driver promises: if the driver keeps the frame

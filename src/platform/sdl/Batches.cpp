@@ -135,7 +135,7 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
   };
   const auto findCovers = [&](const Batch& batch, const SDL_Vertex* vertices, int quad) {
     const Box box = CoverOf(batch, vertices, screen_, isOpaque_);
-    // The first hides nothing, as the kept picture that begins a frame.
+    // The first hides nothing: no quad comes before it.
     if (quad > 0 && Area(box) >= kLeastCover) covers.push_back({quad, box});
   };
   each(batches, findCovers);
