@@ -582,4 +582,16 @@ TEST_F(Drawing, WhatAnOpaqueQuadHidesIsNotDrawnAndChangesNoPixel) {
   EXPECT_LT(visible->vertices.size(), batches.vertices.size());
 }
 
+// What lies under a popup is often nothing yet: two empty lists hold no storage to compare.
+TEST(BatchLists, EmptyOnesAreEqualAndAlikeAndDifferFromAnyQuad) {
+  const Batches none, alsoNone;
+  EXPECT_TRUE(none == alsoNone);
+  EXPECT_TRUE(none.IsAlike(alsoNone));
+  Batches one;
+  const SDL_Vertex quad[6] = {};
+  one.Add({nullptr, {0, 0, 10, 10}, true, 0, 0, 0}, quad);
+  EXPECT_FALSE(none == one);
+  EXPECT_FALSE(one.IsAlike(none));
+}
+
 }  // namespace

@@ -46,6 +46,17 @@ Batches Batches::Before(size_t batch) const {
   return before;
 }
 
+namespace {
+
+// Byte for byte: the vertices are plain floats and bytes, written whole. Two empty lists may hold no storage at all,
+// and memcmp may not be handed a null pointer even for no bytes.
+bool SameVertices(const std::vector<SDL_Vertex>& one, const std::vector<SDL_Vertex>& other) {
+  return one.size() == other.size() &&
+         (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+}  // namespace
+
 bool Batches::IsAlike(const Batches& other) const {
   if (batches.size() != other.batches.size() || vertices.size() != other.vertices.size()) return false;
   for (size_t batch = 0; batch < batches.size(); ++batch) {
@@ -53,12 +64,11 @@ bool Batches::IsAlike(const Batches& other) const {
     one.version = other.batches[batch].version;
     if (!(one == other.batches[batch])) return false;
   }
-  return std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+  return SameVertices(vertices, other.vertices);
 }
 
 bool Batches::operator==(const Batches& other) const {
-  return batches == other.batches && vertices.size() == other.vertices.size() &&
-         std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+  return batches == other.batches && SameVertices(vertices, other.vertices);
 }
 
 Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
