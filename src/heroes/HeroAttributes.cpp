@@ -43,7 +43,7 @@ int MilestoneGems(int level, int levelUp) {
 }  // namespace
 
 double HeroAttributes::ProveActualUpgradeCosts(int farmID) {
-  return Formulas::GetHeroUpgradeCosts(HeroIn(farmID)[HeroColumn::Level]) * Discount(farmID);
+  return Formulas::Discounted(Formulas::GetHeroUpgradeCosts(HeroIn(farmID)[HeroColumn::Level]), Discount(farmID));
 }
 
 void HeroAttributes::SetHeroForUpgrade() {
@@ -57,7 +57,7 @@ void HeroAttributes::SetHeroForUpgrade() {
 // While the panel is open the other caves' signs rest, and its own cave's follows the amount chosen.
 void HeroAttributes::OnDisable() { playerStats->CheckHeroUpgrades(); }
 
-// Max has the skill's discount on its first level only.
+// Max has the skill's discount on its first level only. No amount goes past the highest level that gold can buy.
 void HeroAttributes::ProveUpgradeCosts(std::string lvlUp) {
   upgradeLvlTxt = std::move(lvlUp);
   const bool isMax = upgradeLvlTxt == "Max";
@@ -65,14 +65,15 @@ void HeroAttributes::ProveUpgradeCosts(std::string lvlUp) {
   const double discount = Discount(gvHeroUpgrdFarmID);
   heroUpgradeCosts = 0;
   for (levelUp = 0;; ++levelUp) {
+    const double price = Formulas::GetHeroUpgradeCosts(level + levelUp);
     const double sum =
-        heroUpgradeCosts + Formulas::GetHeroUpgradeCosts(level + levelUp) * (isMax && levelUp > 0 ? 1 : discount);
-    if (isMax ? !(sum <= State::Gold()) : levelUp == wanted) break;
+        Formulas::Capped(heroUpgradeCosts + Formulas::Discounted(price, isMax && levelUp > 0 ? 1 : discount));
+    if ((isMax ? !Formulas::Affords(State::Gold(), sum) : levelUp == wanted) || !Formulas::IsPayable(price)) break;
     heroUpgradeCosts = sum;
   }
   if (isMax) max_level_upgrade_text->Set("Upgrade " + std::to_string(levelUp));
   hero_upgrade_costs->Set(Formulas::FormatNumbers(heroUpgradeCosts));
-  const bool isAffordable = levelUp > 0 && State::Gold() >= heroUpgradeCosts;
+  const bool isAffordable = levelUp > 0 && Formulas::Affords(State::Gold(), heroUpgradeCosts);
   btnHeroUpgrade->interactable = isAffordable;
   overviewUpgrdSign->SetActive(isAffordable);
   CaveOf(gvHeroUpgrdFarmID).Child(CaveChild::HeroLevel).Get<ShowHeroLevel>().UpgradeSign->SetActive(isAffordable);
@@ -83,6 +84,7 @@ void HeroAttributes::ShowHeroStats() {
   const HeroRow& hero = HeroIn(gvHeroUpgrdFarmID);
   const int row = hero[HeroColumn::Index], level = hero[HeroColumn::Level];
   const auto show = [](Text& now, Text& gain, double before, double after, const char* unit = "") {
+    before = Formulas::Capped(before), after = Formulas::Capped(after);
     now.Set(Formulas::FormatNumbers(before) + unit);
     gain.Set("+" + Formulas::FormatNumbers(after - before) + unit);
   };
@@ -102,7 +104,7 @@ void HeroAttributes::ShowHeroStats() {
 
 void HeroAttributes::UpgradeHeroLvl() {
   ProveUpgradeCosts(upgradeLvlTxt);
-  if (levelUp == 0 || State::Gold() < heroUpgradeCosts) return;
+  if (levelUp == 0 || !Formulas::Affords(State::Gold(), heroUpgradeCosts)) return;
   HeroRow& hero = HeroIn(gvHeroUpgrdFarmID);
   const int gems = GemsFor(hero, MilestoneGems(hero[HeroColumn::Level], levelUp));
   hero[HeroColumn::Level] += levelUp;

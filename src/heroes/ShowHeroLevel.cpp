@@ -3,6 +3,7 @@
 #include "heroes/HeroAttributes.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Text.h"
+#include "state/Formulas.h"
 #include "state/GameState.h"
 
 int ShowHeroLevel::FarmID() const { return GameState::FarmIDOf(node().Parent().Index() + 1); }
@@ -12,5 +13,5 @@ void ShowHeroLevel::NewHeroInFarm() {
 }
 
 void ShowHeroLevel::CheckIfHeroUpgrade() {
-  UpgradeSign->SetActive(GameState::Gold() >= HeroAttributes::ProveActualUpgradeCosts(FarmID()));
+  UpgradeSign->SetActive(Formulas::Affords(GameState::Gold(), HeroAttributes::ProveActualUpgradeCosts(FarmID())));
 }

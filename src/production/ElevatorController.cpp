@@ -117,7 +117,8 @@ void ElevatorController::CollectFarmCash() {
 
 void ElevatorController::UnloadElevatorCash() {
   GameState::gvIsTutorialElevatorStopFinished = true;
-  GameState::OfArea(GameState::gvStoredElevatorCashArray) += std::exchange(elevatorCash, 0);
+  double& stored = GameState::OfArea(GameState::gvStoredElevatorCashArray);
+  stored = Formulas::Capped(stored + std::exchange(elevatorCash, 0));
   UpdateStoredElevatorCashText();
 }
 

@@ -171,11 +171,11 @@ void Health::ClearHero() {
 
 void Health::EnemyDestroyed() {
   const auto& running = cave->heroEffectTimerScript->effectActive;
-  const double reward = baseReward * multiplier;
+  const double reward = Formulas::Capped(baseReward * multiplier);
   if (running[kStraightToWalletSkill]) {
     return The<PlayerStats>()->AddCash(PlayerStats::WithBankMultipliers(Formulas::Round(reward)));
   }
   const auto skill = std::ranges::find_if(kRewardSkills, [&](const auto& row) { return running[row.first]; });
-  GameState::farmStoreArray[farmID - 1] +=
-      Formulas::Round(reward * (skill == std::end(kRewardSkills) ? 1 : skill->second));
+  double& store = GameState::farmStoreArray[farmID - 1];
+  store = Formulas::Capped(store + Formulas::Round(reward * (skill == std::end(kRewardSkills) ? 1 : skill->second)));
 }

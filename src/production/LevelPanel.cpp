@@ -17,7 +17,8 @@ void LevelPanel::OnEnable() {
 }
 
 double LevelPanel::PriceAt(int atLevel) const {
-  return FullPriceAt(atLevel) * SkillFactor(RunningSkills(), ManagerSkill::Discount, {0.6f, 0.4f, 0.2f});
+  return Formulas::Discounted(FullPriceAt(atLevel),
+                              SkillFactor(RunningSkills(), ManagerSkill::Discount, {0.6f, 0.4f, 0.2f}));
 }
 
 void LevelPanel::ProveUpdateCosts(std::string lvlUp) {
@@ -26,15 +27,16 @@ void LevelPanel::ProveUpdateCosts(std::string lvlUp) {
   const bool isMax = upgradeLvlTxt == "Max";
   const int wanted = isMax ? 0 : std::stoi(upgradeLvlTxt);
   updateCosts = 0;
+  // No amount goes past the highest level that gold can buy.
   for (levelUp = 0;; ++levelUp) {
-    const double sum = updateCosts + PriceAt(Level() + levelUp);
-    if (isMax ? !(sum <= wallet) : levelUp == wanted) break;
+    const double price = PriceAt(Level() + levelUp), sum = Formulas::Capped(updateCosts + price);
+    if ((isMax ? !Formulas::Affords(wallet, sum) : levelUp == wanted) || !Formulas::IsPayable(price)) break;
     updateCosts = sum;
   }
   if (isMax) max_level_update_text->Set("Upgrade " + std::to_string(levelUp));
   update_costs->Set(Formulas::FormatNumbers(updateCosts));
 
-  const bool affordable = levelUp > 0 && wallet >= updateCosts;
+  const bool affordable = levelUp > 0 && Formulas::Affords(wallet, updateCosts);
   btnUpdate->interactable = affordable;
   UpgradeSign->SetActive(affordable);
   overviewUpgrdSign->SetActive(affordable);
@@ -45,6 +47,7 @@ void LevelPanel::ShowStats() {
   const int from = Level(), to = from + levelUp;
   const Figures now = FiguresAt(from), next = FiguresAt(to);
   const auto show = [](const Stat& stat, double before, double after, const char* unit) {
+    before = Formulas::Capped(before), after = Formulas::Capped(after);
     stat.now->Set(Formulas::FormatNumbers(before) + unit);
     stat.gain->Set("+" + Formulas::FormatNumbers(after - before) + unit);
   };
@@ -69,7 +72,7 @@ void LevelPanel::SetManagerForUpgrade() {
 }
 
 void LevelPanel::BuyLevels() {
-  if (levelUp == 0 || GameState::Gold() < updateCosts) return;
+  if (levelUp == 0 || !Formulas::Affords(GameState::Gold(), updateCosts)) return;
   const int gems = Formulas::GetUpgradeReward(Level() + levelUp, Formulas::GetRewardCount(Level()));
   const double price = updateCosts;
   Level() += levelUp;

@@ -4,6 +4,7 @@
 
 #include "progression/ItemBonus.h"
 #include "shop/ItemSpawner.h"
+#include "state/Formulas.h"
 #include "state/PlayerStats.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool DisplayInstantInventory::Lists(int kind) const { return kind == kInstantGol
 double DisplayInstantInventory::GoldFor(int seconds) {
   const auto& incomes = GameState::gvIdleCashArray;
   const double mainAreas = std::accumulate(incomes.begin(), incomes.begin() + kMainAreas, 0.0);
-  return (GameState::IsEventArea() ? GameState::gvIdleCash : mainAreas) * seconds;
+  return Formulas::Capped((GameState::IsEventArea() ? GameState::gvIdleCash : mainAreas) * seconds);
 }
 
 void DisplayInstantInventory::RefreshInstantInventory() {

@@ -1,6 +1,5 @@
 #include "progression/ResetManager.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "heroes/HeroFunctions.h"
@@ -24,26 +23,36 @@ double ResetCosts() {
   return Thousands(factor, thousands);
 }
 
-// The greatest of what the resets double: their factor, the main areas' income, a porter's fullest unload and the
-// heroes' damage. All of them grow with the factor.
-double LargestDoubled() {
-  double largest = std::pow(2.0, State::gvNumberOfResets);
+// The greatest of what the resets double, as play can still reach it: their factor, the main areas' income, a porter's
+// fullest unload and the heroes' damage, with every hero at the highest level that gold can buy and the income that
+// this brings. All of them grow with the factor.
+double LargestReachable() {
+  double largest = Formulas::ResetFactor();
   if (State::IsEventArea()) return largest;  // What the event areas show does not grow.
+  PlayerStats& stats = *The<PlayerStats>();
+  const HeroTable levels = State::gvHeroArray;
+  for (HeroRow& hero : State::gvHeroArray) {
+    if (hero[HeroColumn::Id] > 0)
+      hero[HeroColumn::Level] = std::max(hero[HeroColumn::Level], Formulas::HighestHeroLevel());
+  }
+  stats.GetFarmIdleCash();
   double income = 0;
-  for (int area = 0; area < kMainAreas; ++area) income += State::gvIdleCashArray[area];
+  for (int area = 0; area < kMainAreas; ++area) income = Formulas::Capped(income + State::gvIdleCashArray[area]);
   constexpr double kFullestSkill = 7;  // The most that a manager's skill makes of a porter's load.
   largest = std::max({largest, income, PlayerStats::WithBankMultipliers(Formulas::GetBankMaxLoad(0) * kFullestSkill)});
   for (int hero = 1; hero < std::ssize(State::gvHeroArray); ++hero) {
     if (State::gvHeroArray[hero][HeroColumn::Id] > 0) largest = std::max(largest, Formulas::GetHeroDamage(hero));
   }
+  State::gvHeroArray = levels;
+  stats.GetFarmIdleCash();
   return largest;
 }
 
-// The tower has no limit of its own: a reset is refused only where what it doubles, or its price, would no longer be
-// a number.
-bool StaysFinite() { return std::isfinite(2 * LargestDoubled()) && std::isfinite(ResetCosts()); }
+// The tower has no limit of its own: a reset is refused only where what play can reach after it, or its price, would
+// no longer be counted below the largest number.
+bool StaysCounted() { return Formulas::IsPayable(2 * LargestReachable()) && Formulas::IsPayable(ResetCosts()); }
 
-bool CanReset() { return State::gvCash >= ResetCosts() && StaysFinite(); }
+bool CanReset() { return State::gvCash >= ResetCosts() && StaysCounted(); }
 
 // Past the last of the number suffixes a factor is told by its power, which stays short however far the tower goes.
 std::string FactorText(int resets) {
@@ -56,30 +65,15 @@ std::string FactorText(int resets) {
 }  // namespace
 
 void ResetManager::ProveResetState() {
-  const bool staysFinite = StaysFinite();
-  BtnReset->interactable = staysFinite && State::gvCash >= ResetCosts();
+  const bool staysCounted = StaysCounted();
+  BtnReset->interactable = staysCounted && State::gvCash >= ResetCosts();
   UpgradeSign->SetActive(BtnReset->interactable);
-  resetAboutTxt->Set(Key(staysFinite ? "resetAbout" : "resetBeyondCounting"));
+  resetAboutTxt->Set(Key(staysCounted ? "resetAbout" : "resetBeyondCounting"));
   resetCostsTxt->Set(Formulas::FormatNumbers(ResetCosts()));
   for (const Ref<Text>& label : {currentResetFactorTxt, currentResetFactor2Txt})
     label->Set(FactorText(State::gvNumberOfResets));
   for (const Ref<Text>& label : {nextResetFactorTxt, nextResetFactor2Txt})
     label->Set(FactorText(State::gvNumberOfResets + 1));
-}
-
-void ResetManager::KeepWithinTheEdge() {
-  PlayerStats& stats = *The<PlayerStats>();
-  const auto isFinite = [&stats] {
-    stats.GetFarmIdleCash();
-    return std::isfinite(LargestDoubled());
-  };
-  if (State::IsEventArea() || isFinite()) return;
-  int& resets = State::gvNumberOfResets;
-  const int saved = std::exchange(resets, 0);
-  isFinite();
-  resets = std::clamp(static_cast<int>(std::log2(DBL_MAX / LargestDoubled())), 0, saved);
-  while (resets > 0 && !isFinite()) --resets;
-  stats.ApplyNewBonuses();
 }
 
 void ResetManager::SetReset() {

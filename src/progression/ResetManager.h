@@ -23,9 +23,6 @@ class ResetManager : public Component {
   REF(Particles, flash);
 
   void SetReset();
-  // A record may hold more resets than play can reach, where what they double is no number: they are brought back to
-  // the edge, as the main area on screen sees it.
-  static void KeepWithinTheEdge();
 
  private:
   void OnEnable() override { ProveResetState(); }

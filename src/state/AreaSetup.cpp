@@ -13,7 +13,6 @@
 #include "production/FarmLockRewards.h"
 #include "progression/ItemBonus.h"
 #include "progression/RandomBoostTimer.h"
-#include "progression/ResetManager.h"
 #include "shop/BundleTimerIcon.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
@@ -91,7 +90,6 @@ void PlayerStats::ShowAreaLevelsAndPrices() {
 void PlayerStats::ShowAreaIncome() {
   ElevatorAttributes::UpdateTotalTransportation();
   BankAttributes::UpdateTotalTransportation();
-  ResetManager::KeepWithinTheEdge();
   ManageOfflineCash();
 }
 

@@ -1,5 +1,3 @@
-#include <cfloat>
-
 #include "events/ProgressQuestManager.h"
 #include "heroes/HeroAttributes.h"
 #include "platform/ui/Text.h"
@@ -17,7 +15,7 @@ std::string TicketText() { return Formulas::FormatNumbers(GameState::gvEventPoin
 }  // namespace
 
 void PlayerStats::AddCash(double value) {
-  Gold() = std::min(Gold() + value, DBL_MAX);
+  Gold() = Formulas::Capped(Gold() + value);
   cash_text->Set(Formulas::FormatNumbers(Gold()));
   if (gvGoldCount < gvCash) {
     gvGoldCount = gvCash;
@@ -44,7 +42,8 @@ void PlayerStats::PayMainGold(double price) {
 }
 
 void PlayerStats::AddSuperCash(double value, bool isShopActive) {
-  (isShopActive ? gvSuperCash : Gems()) += value;
+  double& gems = isShopActive ? gvSuperCash : Gems();
+  gems = Formulas::Capped(gems + value);
   if (isShopActive) gems_text->Set(Formulas::FormatNumbers(gvSuperCash));
   supercash_text->Set(Formulas::FormatNumbers(Gems()));
   heropool_supercash_text->Set(supercash_text->text());

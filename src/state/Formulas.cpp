@@ -40,8 +40,9 @@ const AreaEconomy& CurrentEconomy() { return kEconomies[EconomyOf(State::gvAreaN
 int LevelOrCurrent(int level, PerArea<int>& levels) { return level != 0 ? level : State::OfArea(levels); }
 
 double WithResearch(double base, int economy, Book book) {
-  return base + base / 100 *
-                    Formulas::CalculateResearchProportionValue(State::gvResearchArray[economy * kBooksPerArea + book]);
+  return Formulas::Capped(
+      base +
+      base / 100 * Formulas::CalculateResearchProportionValue(State::gvResearchArray[economy * kBooksPerArea + book]));
 }
 
 double CastleBonus(double value, int castleFactor, int percent = 5) {
@@ -52,16 +53,19 @@ double CardBonus(double value, CardSet set) {
   return Formulas::CalculateItemCardProportion(value, State::gvItemCardsArray[set - 1][0], set);
 }
 
-double Grown(double base, double growth, int level) { return Formulas::Round(base * std::pow(growth, level - 1)); }
-
-double WithCastleAndCard(double value, int castleFactor, CardSet set) {
-  value += CastleBonus(value, castleFactor);
-  return value + CardBonus(value, set);
+double Grown(double base, double growth, int level) {
+  return Formulas::Capped(Formulas::Round(base * std::pow(growth, level - 1)));
 }
 
+double WithCastleAndCard(double value, int castleFactor, CardSet set) {
+  value = Formulas::Capped(value + CastleBonus(value, castleFactor));
+  return Formulas::Capped(value + CardBonus(value, set));
+}
+
+// No room makes a price beyond counting payable.
 double LevelPrice(double base, int level, int castleFactor) {
   const double price = Grown(base, 1.16, level);
-  return price - CastleBonus(price, castleFactor);
+  return Formulas::IsPayable(price) ? price - CastleBonus(price, castleFactor) : price;
 }
 
 float WithCastleSpeed(float speed, int castleFactor) {
@@ -75,12 +79,12 @@ double Formulas::Round(double value) { return std::nearbyint(value); }
 int Formulas::CalculateResearchProportionValue(int n) { return n <= 0 ? 0 : 5 * (n - 1) * (n - 2) / 2 + 10 * n - 5; }
 
 double Formulas::CalculateProportion(double basicValue, int proportionFactor, int targetValue) {
-  return proportionFactor < 1 ? 0 : basicValue / 100 * (proportionFactor * targetValue);
+  return proportionFactor < 1 ? 0 : Capped(basicValue / 100 * (proportionFactor * targetValue));
 }
 
 double Formulas::CalculateItemCardProportion(double basicValue, int activeCard, int cardSet) {
   if (activeCard < 1 || activeCard > 6) return 0;
-  return Card::kSteps[activeCard - 1] * (Card{cardSet, Card::EquippedTier(cardSet)}.Level() * basicValue);
+  return Capped(Card::kSteps[activeCard - 1] * (Card{cardSet, Card::EquippedTier(cardSet)}.Level() * basicValue));
 }
 
 int Formulas::CalculateFarmArea(int farmID) { return (farmID - 1) % kCavesPerArea + 1; }
@@ -98,7 +102,8 @@ double Formulas::GetFarmBaseReward(int farmID) {
 
 double Formulas::GetNewFarmCosts(int farmsBougth) {
   const int n = std::max(farmsBougth, 1);
-  return Round(CurrentEconomy().cave * std::pow(7.0, n - 1) * (State::CavesBought() > 5 ? std::pow(4.0, n - 5) : 1));
+  return Capped(
+      Round(CurrentEconomy().cave * std::pow(7.0, n - 1) * (State::CavesBought() > 5 ? std::pow(4.0, n - 5) : 1)));
 }
 
 double Formulas::GetNewFarmCostsSuperCash(int farmsBougth) { return 21 * farmsBougth + 22; }
@@ -148,27 +153,37 @@ double Formulas::GetHeroDamage(int heroIndex, int statNextLevel, float effectVal
   const HeroRow& hero = State::Heroes()[heroIndex];
   const int stars = hero[HeroColumn::Stars], level = hero[HeroColumn::Level] + statNextLevel;
   const double levelFactor =
-      std::pow(2.0 * stars, std::min(GetRewardCount(level), 3)) * std::pow(2.0, stars * (level / 100));
+      Capped(std::pow(2.0 * stars, std::min(GetRewardCount(level), 3)) * std::pow(2.0, stars * (level / 100)));
   if (State::IsEventArea()) {
-    return levelFactor * (level * (440.0 * stars) * effectValue) * std::pow(3.0, State::gvEventBundleFactor);
+    return Capped(levelFactor * (level * (440.0 * stars) * effectValue) * std::pow(3.0, State::gvEventBundleFactor));
   }
   const int stage = TrainingsManager::gvHeroStageArray[hero[HeroColumn::Id] - 1];
   const double base = std::pow(2.0, stage - 1) * (440 * stars);
   double damage = base + CastleBonus(base, State::gvCastleFactorHeroDamage);
   for (int economy = 0; economy < kMainAreas; ++economy) damage = WithResearch(damage, economy, kDamageBook);
-  return levelFactor * ((damage + CardBonus(base, kDamageCards)) * level * effectValue) *
-         std::pow(2.0, State::gvNumberOfResets);
+  return Capped(levelFactor * ((damage + CardBonus(base, kDamageCards)) * level * effectValue) * ResetFactor());
 }
 
 double Formulas::GetHeroMultiplier(int heroIndex, int statNextLevel, double effectValue) {
-  return std::pow(1.07975, (State::Heroes()[heroIndex][HeroColumn::Level] + statNextLevel - 1) * effectValue);
+  return Capped(std::pow(1.07975, (State::Heroes()[heroIndex][HeroColumn::Level] + statNextLevel - 1) * effectValue));
 }
 
 double Formulas::GetHeroUpgradeCosts(int nextHeroLvl) {
   return LevelPrice(100, nextHeroLvl, State::gvCastleFactorHeroUpgradeCosts);
 }
 
-double Formulas::GetNewManagerCosts(int managersBought) { return Round(std::pow(20.0, managersBought) * 500); }
+int Formulas::HighestHeroLevel() {
+  static const int highest = [] {
+    int level = 1;
+    while (IsPayable(GetHeroUpgradeCosts(level))) ++level;
+    return level;
+  }();
+  return highest;
+}
+
+double Formulas::ResetFactor() { return Capped(std::pow(2.0, State::gvNumberOfResets)); }
+
+double Formulas::GetNewManagerCosts(int managersBought) { return Capped(Round(std::pow(20.0, managersBought) * 500)); }
 
 int Formulas::GetRewardCount(int level) { return (level >= 10) + (level >= 25) + (level >= 50) + level / 100; }
 
@@ -201,12 +216,12 @@ int Formulas::GetLevelCountTargetValue(int startValue, int rewardValue, int actu
 
 double Formulas::GetGoldCountTargetValue(double value) {
   double target = 1000;
-  for (; value >= 1000 && std::isfinite(target); value /= 1000) target *= 1000;
+  for (; value >= 1000 && IsPayable(target); value /= 1000) target = Capped(target * 1000);
   return target;
 }
 
 double Formulas::GetCostsResearchPoints(double baseCosts, int researchPoints) {
   double sum = 0;
-  for (int point = 1; point <= researchPoints; ++point) sum += std::pow(1.4, point) * baseCosts;
+  for (int point = 1; point <= researchPoints; ++point) sum = Capped(sum + std::pow(1.4, point) * baseCosts);
   return sum;
 }

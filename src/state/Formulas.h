@@ -1,10 +1,21 @@
 #pragma once
 
+#include <algorithm>
+#include <cfloat>
 #include <string>
 
 // The numbers of the economy. They follow from the game state alone; a level of 0 means that of the area on screen.
 struct Formulas {
   static double Round(double value);  // A half goes to the even neighbour.
+
+  // Every amount that grows stops at the largest number instead of running over, and so never turns infinite.
+  static double Capped(double amount) { return std::clamp(amount, -DBL_MAX, DBL_MAX); }
+  // A price that has reached the largest number is beyond what gold can pay: the level it buys is not for sale.
+  static bool IsPayable(double price) { return price < DBL_MAX; }
+  static bool Affords(double wallet, double price) { return IsPayable(price) && wallet >= price; }
+  static double Discounted(double price, double factor) { return IsPayable(price) ? price * factor : price; }
+  static int HighestHeroLevel();  // The first from which no gold buys a further one.
+  static double ResetFactor();    // 2 to the power of the resets, which doubles the main areas' income and damage.
 
   static int CalculateResearchProportionValue(int researchFactor);
   static double CalculateProportion(double basicValue, int proportionFactor, int targetValue);

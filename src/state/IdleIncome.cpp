@@ -15,7 +15,8 @@ void PlayerStats::GetFarmIdleCash() {
     if (hero == 0) continue;
     // Two hits a second, and a second for the monster to come back.
     const double secondsPerKill = Formulas::GetFarmHealth(farmID) / (2 * Formulas::GetHeroDamage(hero)) + 1;
-    gvFarmIdleCash += Formulas::GetFarmBaseReward(farmID) * Formulas::GetHeroMultiplier(hero) / secondsPerKill;
+    gvFarmIdleCash = Formulas::Capped(gvFarmIdleCash + Formulas::GetFarmBaseReward(farmID) *
+                                                           Formulas::GetHeroMultiplier(hero) / secondsPerKill);
   }
   SetIdleCash();
 }
@@ -26,10 +27,12 @@ void PlayerStats::SetIdleCash() {
                   10;
   const int boost = std::max(ItemBonus::gvBoostMultiplier - (isX100BoostActive ? 100 : 0), 1);
   OfArea(ItemBonus::gvIdleCashBoostArray) = boost;
-  income *= boost;
-  income *=
-      IsEventArea() ? std::pow(3.0, gvEventBundleFactor) : std::pow(2.0, gvNumberOfResets) * SetIdleCashMultiplier();
-  OfArea(gvIdleCashArray) = gvIdleCash = income + Formulas::CalculateProportion(income, gvCastleFactorIdleCash - 1, 5);
+  income = Formulas::Capped(income * boost);
+  income =
+      Formulas::Capped(income * (IsEventArea() ? std::pow(3.0, gvEventBundleFactor)
+                                               : Formulas::Capped(Formulas::ResetFactor() * SetIdleCashMultiplier())));
+  OfArea(gvIdleCashArray) = gvIdleCash =
+      Formulas::Capped(income + Formulas::CalculateProportion(income, gvCastleFactorIdleCash - 1, 5));
   SetIdleCashText();
 }
 
@@ -44,13 +47,14 @@ int PlayerStats::SetIdleCashMultiplier() { return gvActiveBundles[3] ? 1 : 3; }
 
 void PlayerStats::SetIdleCashText() {
   double mainAreas = 0;
-  for (int area = 0; area < kMainAreas; ++area) mainAreas += gvIdleCashArray[area];
+  for (int area = 0; area < kMainAreas; ++area) mainAreas = Formulas::Capped(mainAreas + gvIdleCashArray[area]);
   idlecash_text->Set(Formulas::FormatNumbers(BySide(mainAreas, OfArea(gvIdleCashArray))) + "/s");
 }
 
 double PlayerStats::WithBankMultipliers(double gold) {
-  if (IsEventArea()) return gold * ItemBonus::gvBoostMultiplier * std::pow(3.0, gvEventBundleFactor);
-  return gold * (ItemBonus::gvBoostMultiplier + ItemBonus::gvPremiumDoubleCash) * std::pow(2.0, gvNumberOfResets);
+  if (IsEventArea()) return Formulas::Capped(gold * ItemBonus::gvBoostMultiplier * std::pow(3.0, gvEventBundleFactor));
+  return Formulas::Capped(gold * (ItemBonus::gvBoostMultiplier + ItemBonus::gvPremiumDoubleCash) *
+                          Formulas::ResetFactor());
 }
 
 // False when the area has not been played before.
@@ -64,7 +68,7 @@ bool PlayerStats::ManageOfflineTime() {
 }
 
 double PlayerStats::GetCurrentOfflineCash() const {
-  return std::min<int64_t>(timeInSeconds, kLongestOfflineSeconds) * gvIdleCash;
+  return Formulas::Capped(std::min<int64_t>(timeInSeconds, kLongestOfflineSeconds) * gvIdleCash);
 }
 
 void PlayerStats::ManageOfflineCash() {
@@ -88,7 +92,7 @@ void PlayerStats::ManageOfflineCash() {
     offlinetime_text->Set(Tr("offlineTime") + " " + std::to_string(paid / kHour) + " h " +
                           std::to_string(paid % kHour / kMinute) + " m " + std::to_string(paid % kMinute) + " s / 5 h");
     offlinecash_text->Set(Formulas::FormatNumbers(offlineCash));
-    x2Offlinecash_text->Set(Formulas::FormatNumbers(offlineCash * 2));
+    x2Offlinecash_text->Set(Formulas::FormatNumbers(Formulas::Capped(offlineCash * 2)));
     offlineGold_slider->SetValue(paid / kMinute / 300.f);
   }
   isX100BoostActive = false;

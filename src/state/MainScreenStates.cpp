@@ -119,11 +119,11 @@ void PlayerStats::CheckHeroUpgrades() {
 }
 
 void PlayerStats::CheckElvtrUpgrade() {
-  ElvtrUpgradeSign->SetActive(elevatorAttributes->ProveActualUpgradeCosts() <= Gold());
+  ElvtrUpgradeSign->SetActive(Formulas::Affords(Gold(), elevatorAttributes->ProveActualUpgradeCosts()));
 }
 
 void PlayerStats::CheckBankUpgrade() {
-  BankUpgradeSign->SetActive(bankAttributes->ProveActualUpgradeCosts() <= Gold());
+  BankUpgradeSign->SetActive(Formulas::Affords(Gold(), bankAttributes->ProveActualUpgradeCosts()));
 }
 
 void PlayerStats::CheckChestAvailability() {

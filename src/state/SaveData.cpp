@@ -1,5 +1,6 @@
 #include "state/SaveData.h"
 
+#include <cfloat>
 #include <deque>
 #include <limits>
 
@@ -28,9 +29,9 @@
 
 namespace {
 
-// No number that the game uses but the day key is ever negative, and none may be so large that counting on would
-// overflow.
-constexpr double kLargestInt = 2'100'000'000, kLargestAmount = 1e300;
+// No number that the game uses but the day key is ever negative, and no count may be so large that counting on would
+// overflow. An amount is kept whole up to the largest number, where the game's own amounts stop.
+constexpr double kLargestInt = 2'100'000'000, kLargestAmount = DBL_MAX;
 
 // Each Read leaves `value` as it is for a null, and is false for something of the wrong kind.
 template <class T>

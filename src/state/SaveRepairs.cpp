@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <limits>
 #include <set>
 
@@ -22,7 +23,7 @@ namespace {
 using State = GameState;
 
 constexpr int kMostCopies = 1'000'000'000;  // Leaves an int room to count on.
-constexpr double kLargestAmount = 1e300;    // As the reader allows.
+constexpr int kMostCount = std::numeric_limits<int>::max();
 
 template <class T>
 void Limit(T& value, T lowest, T highest) {
@@ -44,7 +45,7 @@ void SeedAreasFromSingleArea(const SaveData& record) {
   seed("BankLevelArray", State::gvBankLevelArray, SaveData::BankLevel);
   // The old values are kept as they were read; what they seed is held to what the game can take.
   seed("StoredElevatorCashArray", State::gvStoredElevatorCashArray,
-       std::clamp(SaveData::StoredElevatorCash, 0.0, kLargestAmount));
+       std::clamp(SaveData::StoredElevatorCash, 0.0, DBL_MAX));
   seed("DemolishedArray", State::gvDemolishedArray, SaveData::demolished);
   seed("FarmsDemolishedArray", State::gvFarmsDemolishedArray, SaveData::FarmsDemolished);
   seed("DemolishDurationArray", DemolishTimer::gvDemolishDurationArray, std::max(SaveData::DemolishDuration, 0));
@@ -58,8 +59,8 @@ void LimitNumbers(const SaveData&) {
   LimitAll(State::gvFarmNumberArray, 0, kCavesPerArea);
   LimitAll(State::gvNextFarmLockNumberArray, 0, kCavesPerArea + 5);
   LimitAll(State::gvFarmsDemolishedArray, 0, kLockGates);
-  LimitAll(State::gvElevatorLevelArray, 0, kHighestLevel);
-  LimitAll(State::gvBankLevelArray, 0, kHighestLevel);
+  LimitAll(State::gvElevatorLevelArray, 0, kMostCount);
+  LimitAll(State::gvBankLevelArray, 0, kMostCount);
   LimitAll(State::gvResearchArray, 0, 5);
   LimitAll(TrainingsManager::gvHeroStageArray, 1, kMostDoublings);
   for (auto& cards : State::gvItemCardsArray) {
@@ -67,8 +68,6 @@ void LimitNumbers(const SaveData&) {
     Limit(cards[0], 0, 6);
   }
   LimitAll(State::gvChestArray, 0, kMostCopies);
-  // No more resets than leave their factor a number.
-  Limit(State::gvNumberOfResets, 0, std::numeric_limits<double>::max_exponent - 1);
   Limit(State::gvEventBundleFactor, 0, kMostDoublings);
   for (int* timer : {&ItemBonus::gvAdBoostTimer, &ItemBonus::gvEventAdBoostTimer}) Limit(*timer, 0, 365 * kDay);
   Limit(ItemBonus::gvPremiumDoubleCash, 0, kMostDoublings);
@@ -130,7 +129,7 @@ void RepairSide(int firstArea, bool needed, HeroTable& heroes, ManagerTable& ele
   RepairRows(bankManagers, State::gvBankSkillArray, 12, ManagerColumn::Area, isArea);
   for (HeroRow& hero : heroes) {
     if (hero[HeroColumn::Id] == 0) continue;
-    Limit(hero[HeroColumn::Level], 1, kHighestLevel);
+    Limit(hero[HeroColumn::Level], 1, kMostCount);
     Limit(hero[HeroColumn::Stars], 1, 6);
     if (const int farmID = hero[HeroColumn::FarmID]) State::gvFarmHeroListArray[farmID - 1] = hero[HeroColumn::Index];
   }

@@ -4,8 +4,8 @@
 #include <vector>
 
 inline constexpr int kMainAreas = 5, kAreas = 10, kCavesPerArea = 30, kHeroKinds = 40, kLockGates = 6;
-// Beyond these the economy's numbers leave the range of a double.
-inline constexpr int kHighestLevel = 3000, kMostDoublings = 100;
+// More training stages, event bundles or bought income bonuses than play gives are held here.
+inline constexpr int kMostDoublings = 100;
 
 // A row of integers whose columns go by name. In a table of rows, row 0 is an empty header; rows are only ever
 // appended, and one that is sold or merged away stays, with a 0 in its first column.

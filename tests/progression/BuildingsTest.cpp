@@ -73,23 +73,23 @@ TEST(ResetTower, TradesLevelsForADoubling) {
   EXPECT_EQ(State::gvCash, 2 * 220);
 }
 
-// The tower has no limit of its own: it refuses, and says why, only where a reset would double a figure beyond what a
-// number can hold.
-TEST(ResetTower, GoesOnUntilADoublingWouldNoLongerBeANumber) {
+// The tower has no limit of its own: it refuses, and says why, only where one more reset would take what play can
+// still reach, the heroes at the highest level that gold can buy, to the largest number.
+TEST(ResetTower, GoesOnUntilWhatPlayCanReachWouldPassTheLargestNumber) {
   Game game;
   game.Start(Save().Caves(1).Hero(1, 1, 1).Set("NumberOfResets", 100).Set("GoldCount", 1e300).Set("Cash", 1e100));
   game.Tap({"OpenMap", "OpenResetTower", "SetReset"});
   EXPECT_EQ(State::gvNumberOfResets, 101);
   EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetAbout"));
-  State::gvNumberOfResets = 1000;
+  State::gvNumberOfResets = 900;
   int resets = 0;
-  for (; resets < 30 && game->CanTap("SetReset"); ++resets) {
+  for (; resets < 100 && game->CanTap("SetReset"); ++resets) {
     State::gvCash = 1e100;
     game.Tap({"SetReset"});
     game->Wait(1);
     for (const auto& text : game->Texts()) EXPECT_THAT(text.text, testing::Not(testing::ContainsRegex("inf|nan")));
   }
-  ASSERT_LT(resets, 30);
+  ASSERT_LT(resets, 100);
   EXPECT_GT(resets, 0);
   EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetBeyondCounting"));
   for (const LanguageInfo& language : kLanguages) {
@@ -101,13 +101,12 @@ TEST(ResetTower, GoesOnUntilADoublingWouldNoLongerBeANumber) {
     }
   }
   Host().localization->SetLanguage(kLanguages[0].language);
-  EXPECT_TRUE(std::isfinite(State::gvIdleCash));
 
-  // One more, and what the reset doubles is a number no more.
+  // At the edge the hero at her highest level still deals less than the largest number; one reset more, and not.
+  State::gvHeroArray[1][HeroColumn::Level] = Formulas::HighestHeroLevel();
+  EXPECT_TRUE(Formulas::IsPayable(Formulas::GetHeroDamage(1)));
   ++State::gvNumberOfResets;
-  The<PlayerStats>()->ApplyNewBonuses();
-  const double unload = PlayerStats::WithBankMultipliers(Formulas::GetBankMaxLoad(0) * 7);
-  EXPECT_FALSE(std::isfinite(State::gvIdleCash) && std::isfinite(Formulas::GetHeroDamage(1)) && std::isfinite(unload));
+  EXPECT_FALSE(Formulas::IsPayable(Formulas::GetHeroDamage(1)));
 }
 
 // An open panel keeps its button in step with the gold: a player who waits with it open is not left before a grey
@@ -125,24 +124,22 @@ TEST(ResetTower, TheButtonFollowsTheGoldWhileThePanelIsOpen) {
   EXPECT_FALSE(game->CanTap("SetReset"));
 }
 
-// A record keeps the resets that play can reach; more, as an edited one may hold, are brought back to the edge.
-TEST(ResetTower, ARecordKeepsItsResetsUpToTheEdge) {
-  for (const int saved : {150, 1023, 5000, INT_MAX}) {
+// A record keeps its resets whatever their count: beyond the edge, as an edited one may hold, what they double stops at
+// the largest number, and the tower says that it can go no further.
+TEST(ResetTower, ARecordKeepsItsResetsWhateverTheirCount) {
+  for (const int saved : {150, 1023, 5000, 2'000'000'000}) {
     SCOPED_TRACE(saved);
     Game game;
     game.Start(Save().Caves(1).Hero(1, 1, 1).Set("NumberOfResets", saved).Set("GoldCount", 1e300).Set("Cash", 1e100));
     game->Wait(2);
+    EXPECT_EQ(State::gvNumberOfResets, saved);
     for (const double figure : {State::gvIdleCash, State::gvCash, Formulas::GetHeroDamage(1)}) {
       EXPECT_TRUE(std::isfinite(figure)) << figure;
     }
     game.Tap({"OpenMap", "OpenResetTower"});
-    if (saved == 150) {
-      EXPECT_EQ(State::gvNumberOfResets, 150);
-      EXPECT_TRUE(game->CanTap("SetReset"));
-    } else {
-      EXPECT_GT(State::gvNumberOfResets, 1000);
-      EXPECT_EQ(game.Text("resetAboutTxt"), Tr("resetBeyondCounting"));
-    }
+    for (const auto& text : game->Texts()) EXPECT_THAT(text.text, testing::Not(testing::ContainsRegex("inf|nan")));
+    EXPECT_EQ(game->CanTap("SetReset"), saved == 150);
+    EXPECT_EQ(game.Text("resetAboutTxt"), Tr(saved == 150 ? "resetAbout" : "resetBeyondCounting"));
   }
 }
 

@@ -58,7 +58,7 @@ TEST(Record, AnOldOneSeedsTheAreasWithinBoundsAndKeepsItsOwnValues) {
                  .Set("demolished", true));
   EXPECT_EQ(State::CavesBought(), 0);
   EXPECT_EQ(game.Text("elevator_level") + game.Text("bank_level"), "11");
-  EXPECT_EQ(State::gvStoredElevatorCashArray[0], 1e300);
+  EXPECT_EQ(State::gvStoredElevatorCashArray[0], 1e308);
   EXPECT_TRUE(State::gvDemolishedArray[0]);
   const Json record = Written(game);
   EXPECT_EQ(record["FarmNumber"].Number(), -3);
