@@ -24,11 +24,11 @@ void BuildTopBar(Node& root, MainScreen& main, PlayerStats& stats) {
     Image& picture = Icon(box, icon, {box.Left() + 34, 0}, 48);
     if (icon != std::string_view("icons/hourglass")) FollowingSide(picture);
     title = Label(box, "", {box.Left() + 64 + (width - 76) / 2, 16}, {width - 76, 24}, Soft(19).Left());
-    amount = Label(box, "", {box.Left() + 64 + amountWidth / 2, -11}, {amountWidth, 34}, Bold(29).Left());
+    amount = Label(box, "", {box.Left() + 64 + amountWidth / 2, -11}, {amountWidth, 34}, Bold(29).Left().Amount());
     return box;
   };
   main.incomePill = pill("icons/hourglass", -277, 236, 160, stats.title_idlecash_text, stats.idlecash_text);
-  main.goldPill = pill("icons/gold", -22, 264, 120, stats.title_cash_text, stats.cash_text);
+  main.goldPill = pill("icons/gold", -22, 264, 186, stats.title_cash_text, stats.cash_text);
   main.gemsPill = pill("icons/gem", 215, 200, 96, stats.title_supercash_text, stats.supercash_text);
   const auto shopButton = [](Node& box, float x, float width) -> Node& {
     return Touchable(box, "OpenShop", {x, 0}, {width, 80}, OpenShop).node().Hide();

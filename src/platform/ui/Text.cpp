@@ -66,8 +66,9 @@ const Text::Layout& Text::Laid() const {
   layout_.box = node().size;
   Parse();
   float size = style_.size;
-  while ((layout_.overflows = !Arrange(size)) && size > kSmallestSize) {
-    size = std::max(kSmallestSize, size - (size > 28 ? 2 : 1));
+  const float smallest = style_.isAmount ? kSmallestAmountSize : kSmallestSize;
+  while ((layout_.overflows = !Arrange(size)) && size > smallest) {
+    size = std::max(smallest, size - (size > 28 ? 2 : 1));
   }
   layout_.size = size;
   return layout_;
@@ -107,13 +108,16 @@ bool Text::Arrange(float size) const {
   bool fits = true;
   int lines = 0;
   for (size_t first = 0; first < letters.size(); ++lines) {
-    size_t end = first;
+    size_t end = first, next = first;
     float width = 0, pen = 0;
     for (size_t i = first; i <= letters.size(); ++i) {
       const bool endsLine = i == letters.size() || letters[i].code == '\n';
-      if (endsLine || letters[i].code == ' ') {
+      // An amount goes on one line, unless its power of ten has to go on the next.
+      const bool beforePower = !endsLine && style_.isAmount && i > first && letters[i].code == 'E';
+      if (endsLine || beforePower || (letters[i].code == ' ' && !style_.isAmount)) {
         if (pen > box.x && end > first) break;
         end = i;
+        next = beforePower ? i : i + 1;
         width = pen;
         if (endsLine) break;
       }
@@ -125,7 +129,7 @@ bool Text::Arrange(float size) const {
                         : style_.align == Align::Right ? box.x / 2 - width
                                                        : -width / 2;
     for (size_t i = first; i < end; ++i) letters[i].pen.x += start;
-    first = end + 1;
+    first = next;
   }
   const float lift = ((lines - 1) * lineHeight - size * Font::kCapHeight) / 2;
   for (Letter& letter : letters) letter.pen.y += lift;
@@ -165,7 +169,8 @@ void Text::Draw(Painter& painter, const Brush& brush) const {
     }
   };
   if (style_.outlined) {
-    paint(layout.size * kShadowShare, layout.size * kOutlineShare);
+    // An amount shrunk below the size of words is clearer without the shadow, which would run its letters together.
+    if (layout.size >= kSmallestSize) paint(layout.size * kShadowShare, layout.size * kOutlineShare);
     paint(0, layout.size * kOutlineShare);
   }
   paint(0, 0);

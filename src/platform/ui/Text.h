@@ -13,10 +13,14 @@ struct TextStyle {
   Color color;
   bool outlined = true;
   Align align = Align::Centre;
+  // An amount keeps to one line, but for a power of ten that does not fit beside it, and it may shrink further than
+  // words do.
+  bool isAmount = false;
 
-  constexpr TextStyle In(Color other) const { return {size, other, outlined, align}; }
-  constexpr TextStyle Left() const { return {size, color, outlined, Align::Left}; }
-  constexpr TextStyle Right() const { return {size, color, outlined, Align::Right}; }
+  constexpr TextStyle In(Color other) const { return {size, other, outlined, align, isAmount}; }
+  constexpr TextStyle Left() const { return {size, color, outlined, Align::Left, isAmount}; }
+  constexpr TextStyle Right() const { return {size, color, outlined, Align::Right, isAmount}; }
+  constexpr TextStyle Amount() const { return {size, color, outlined, align, true}; }
 };
 
 // What a label says: a text as it stands, or `Key("…")` to look it up and follow the player's language.
@@ -38,7 +42,7 @@ inline Words Key(std::string key) {
 // It knows <color=green>, <color=#rrggbb>, </color> and <link="id">…</link>.
 class Text : public Component {
  public:
-  static constexpr float kSmallestSize = 16;
+  static constexpr float kSmallestSize = 16, kSmallestAmountSize = 11;
 
   Text(Words words, TextStyle style);
 

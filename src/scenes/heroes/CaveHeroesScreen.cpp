@@ -53,7 +53,7 @@ HeroSummary& AddRow(Node& list, int heroIndex) {
   summary.stage_text = StageBadge(face.node(), {-54, 54}, 38);
   summary.name_text = Label(row, "", {-68, 62}, {170, 36}, Bold(30).Left());
   summary.lvl_text = Label(row, "", {82, 61}, {124, 30}, Plain(23).Right());
-  summary.damage_text = Label(row, "", {-62, 26}, {182, 30}, Plain(22).In(kBerry).Left());
+  summary.damage_text = Label(row, "", {-62, 26}, {182, 30}, Plain(22).In(kBerry).Left().Amount());
   summary.effectDuration_text = Label(row, "", {88, 26}, {112, 30}, Plain(21).In(kForest).Right());
   summary.effect_text = Label(row, "", {-4, -34}, {298, 84}, Plain(21).Left());
   TextButton(row, "SetHeroInFarm", Key("caveHeroesPlace"), {230, 38}, {152, 88}, Green,
@@ -78,7 +78,7 @@ void BuildCard(Node& panel, OpenFarmInventory& inventory) {
   };
   summary.name_text = line("assigned_heroName_text", {60, 116}, {290, 48}, Bold(40).Left());
   summary.lvl_text = line("assigned_lvl_text", {-10, 70}, {150, 34}, Gold(27).Left());
-  summary.damage_text = line("assigned_damage_text", {40, 34}, {250, 34}, Bold(27).Left());
+  summary.damage_text = line("assigned_damage_text", {40, 34}, {250, 34}, Bold(27).Left().Amount());
   summary.effectDuration_text = line("assigned_effectDuration_text", {232, 34}, {130, 34}, Soft(23).In(kLime).Right());
   summary.effect_text = line("assigned_effect_text", {106, -34}, {382, 92}, Soft(24).Left());
   RoundButton(card, "UnequipHero", "icons/unequip", {262, 104}, Red, [] { The<HeroFunctions>()->UnequipHero(); });

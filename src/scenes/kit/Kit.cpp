@@ -80,7 +80,7 @@ Node& Pointer(Node& parent, Vec2 tip, float degrees) {
 AmountPill Pill(Node& parent, std::string_view icon, Vec2 at, Vec2 size) {
   Node& pill = Box(parent, "kit/pill", at, size);
   return {pill, Icon(pill, icon, {pill.Left() + size.y / 2, 0}, size.y * 0.72f),
-          Label(pill, "", {size.y * 0.33f, 0}, {size.x - size.y * 1.2f, size.y - 12}, Bold(size.y / 2))};
+          Label(pill, "", {size.y * 0.33f, 0}, {size.x - size.y * 1.2f, size.y - 12}, Bold(size.y / 2).Amount())};
 }
 
 Button& Touchable(Node& parent, std::string name, Vec2 at, Vec2 size, Action action) {
@@ -110,7 +110,7 @@ PricedButton PriceButton(Node& parent, std::string name, Words words, std::strin
   if (size.x >= 400 && !words.text.empty()) {
     Node& inlay = Box(node, "kit/price", {node.Right() - 124, kLip}, {208, face * 0.72f});
     return {button, Label(node, std::move(words), {-106, kLip}, {size.x - 256, face}, Bold(40)),
-            Icon(inlay, icon, {-72, 0}, face * 0.54f), Label(inlay, "", {25, 0}, {142, 44}, Gold(34))};
+            Icon(inlay, icon, {-72, 0}, face * 0.54f), Label(inlay, "", {25, 0}, {142, 44}, Gold(34).Amount())};
   }
   const bool alone = words.text.empty();
   const float iconSize = std::min(face * 0.8f, size.x * 0.26f), width = size.x - iconSize - 36;
@@ -178,8 +178,8 @@ StatLabels StatRow(Node& parent, std::string_view icon, Words words, float y, fl
   const float tile = height - 16;
   Icon(Box(row, "kit/tile-blue", {row.Left() + 10 + tile / 2, 2}, {tile, tile}), icon, {0, 1}, tile * 0.74f);
   Label(row, std::move(words), {-110, 2}, {228, height - 18}, Plain(26).Left());
-  return {Label(row, "", {84, 2}, {154, 44}, Bold(30).Right()),
-          Label(Box(row, "kit/gain", {238, 2}, {136, 46}), "", {}, {124, 40}, Plain(23).In(kForest))};
+  return {Label(row, "", {84, 2}, {154, 44}, Bold(30).Right().Amount()),
+          Label(Box(row, "kit/gain", {238, 2}, {136, 46}), "", {}, {124, 40}, Plain(23).In(kForest).Amount())};
 }
 
 Window Popup(Scene& scene, std::string name, Words title, float height, std::string_view frame) {

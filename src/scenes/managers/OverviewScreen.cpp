@@ -18,7 +18,7 @@ AllHeroesList::Row FillRow(Node& node, int heroId) {
     HeroFace(node, {kPortraitX, 22}, 116).Show(heroId);
     Node& badge = Icon(node, "kit/round-red", {kPortraitX - 46, 66}, 42).node().Hide();
     row.stage_text = Label(badge, "", {0, 1}, {34, 30}, Bold(22));
-    row.damage_text = Label(node, "", {204, 27}, {184, 28}, Plain(21).Right());
+    row.damage_text = Label(node, "", {204, 27}, {184, 28}, Plain(21).Right().Amount());
   } else {
     row.portrait = Icon(node, "", {kPortraitX, 22}, 124);
   }
