@@ -32,6 +32,11 @@ const Visit kVisits[] = {
     {{"OpenElevator", "ProveUpdateCosts:Max"}, {"Close"}},
     {{"OpenBank", "ProveUpdateCosts:10"}, {"Close"}},
     {{"OpenMap", "OpenResetTower"}, {"Close", "Close"}},
+    {{"OpenCaveInfo"}, {"Close"}},
+    {{"OpenItems"}, {"Close"}},
+    {{"OpenShop"}, {"Close"}},
+    {{"OpenX100Boost"}, {"Close"}},
+    {{"OpenMap"}, {"Close"}},
 };
 
 // The level at which a price that starts at `base` and grows by 16 % a level comes to about `amount`, or the last one
@@ -62,30 +67,39 @@ void ExpectNumbersThatFit(Game& game, const std::string& where) {
   }
 }
 
+// The screen on top, checked, and pictured where asked.
+void Look(Game& game, double amount) {
+  static int shot = 0;
+  const std::string screen = game.TopScreen();
+  ExpectNumbersThatFit(game, screen);
+  if (const char* folder = std::getenv("UNDERHOARD_SHOTS")) {
+    const long power = amount > 0 ? std::lround(std::log10(amount)) : -1;
+    game->Shot(std::filesystem::path(folder) /
+               (std::to_string(power) + "-" + std::to_string(++shot) + "-" + screen + ".png"));
+  }
+}
+
 TEST(Magnitudes, EveryAmountReadsAsANumberAndFitsItsBox) {
   for (const double amount : kMagnitudes) {
     SCOPED_TRACE(amount);
     Game game;
     game.Start(AtMagnitude(amount));
-    game->Wait(3);
+    game->Wait(30);
     for (const double figure :
          {State::gvCash, State::gvIdleCash, Formulas::GetHeroDamage(1), Formulas::GetHeroDamage(1, 100),
           Formulas::GetHeroUpgradeCosts(Formulas::HighestHeroLevel()), Formulas::GetElevatorMaxLoad(0),
           Formulas::GetBankUpdateCosts(State::gvBankLevelArray[0])}) {
       EXPECT_TRUE(std::isfinite(figure)) << figure;
     }
-    for (int shot = 0; const Visit& visit : kVisits) {
+    for (const Visit& visit : kVisits) {
       for (const std::string& tap : visit.open) game->Tap(tap);
       game->Wait(0.5);
-      const std::string screen = game.TopScreen();
-      ExpectNumbersThatFit(game, screen);
-      if (const char* folder = std::getenv("UNDERHOARD_SHOTS")) {
-        game->Shot(std::filesystem::path(folder) /
-                   (screen + "-" + std::to_string(++shot) + "-" +
-                    std::to_string(amount > 0 ? std::lround(std::log10(amount)) : -1) + ".png"));
-      }
+      Look(game, amount);
       for (const std::string& tap : visit.close) game->Tap(tap);
     }
+    game.Restart(4 * kHour);  // And what was earned meanwhile.
+    ASSERT_TRUE(game.IsOpen("Offline"));
+    Look(game, amount);
   }
 }
 

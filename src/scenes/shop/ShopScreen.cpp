@@ -122,7 +122,8 @@ void StockStaples(Node& list, Refs<Text, 3>& instantCash, std::array<const char*
   }
   const auto gold = Shelf(list, "shopInstantGold", 3, kTile);
   for (int i = 0; i < 3; ++i) {
-    Text& worth = Plate(OfferTile(gold(i), Nth(InstantCash1, i), "shop/banner-gold"), "", {0, -32}, {150, 36});
+    Text& worth =
+        Plate(OfferTile(gold(i), Nth(InstantCash1, i), "shop/banner-gold"), "", {0, -32}, {150, 36}, Gold(24).Amount());
     worth.NameAfter(labelNames[i]);
     instantCash[i] = worth;
   }
