@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "platform/storage/Localization.h"
+#include "platform/storage/Preferences.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
 #include "state/SaveData.h"
@@ -158,6 +159,39 @@ TEST(Magnitudes, ARecordOfHighLevelsAndGoldLoadsBackExactly) {
   EXPECT_EQ(State::gvCash, 1e305);
   EXPECT_EQ(State::gvSuperCash, 1.2345678901234567e300);
   EXPECT_EQ(State::gvHeroArray[1][HeroColumn::Level], 4100);
+}
+
+// Only what play cannot write is repaired: an amount below 0 and a count beyond an int. (A number beyond the largest
+// one makes the record unreadable, and it is set aside.)
+TEST(Magnitudes, ARecordIsRepairedOnlyWherePlayCannotHaveWrittenIt) {
+  const std::string record = Save().Hero(1, 7).Set("Cash", 7.5).Set("SuperCash", 8.5).Set("NumberOfResets", 12).Text();
+  const auto edited = [&](const std::string& from, const std::string& to) {
+    std::string text = record;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    std::string text;
+    double cash, gems;
+    int resets;
+  };
+  const Case cases[] = {
+      {record, 7.5, 8.5, 12},
+      {edited("\"Cash\":7.5", "\"Cash\":1.7976931348623157e308"), DBL_MAX, 8.5, 12},
+      {edited("\"Cash\":7.5", "\"Cash\":-1.7976931348623157e308"), 0, 8.5, 12},
+      {edited("\"SuperCash\":8.5", "\"SuperCash\":-3"), 7.5, 0, 12},
+      {edited("\"NumberOfResets\":12", "\"NumberOfResets\":9e99"), 7.5, 8.5, 2'100'000'000},
+  };
+  for (const Case& edit : cases) {
+    SCOPED_TRACE(edit.text.substr(0, 300));
+    Game game;
+    game.Open().platform().preferences->Set("GameData", edit.text);
+    game.Start();
+    EXPECT_EQ(State::gvCash, edit.cash);
+    EXPECT_EQ(State::gvSuperCash, edit.gems);
+    EXPECT_EQ(State::gvNumberOfResets, edit.resets);
+    EXPECT_EQ(State::gvHeroArray[1][HeroColumn::Level], 7);
+    ExpectNumbersThatFit(game, "Main");
+  }
 }
 
 }  // namespace
