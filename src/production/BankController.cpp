@@ -96,5 +96,6 @@ void BankController::UpdateTransportationCashText() {
 }
 
 double BankController::Capacity() const {
-  return Formulas::GetBankMaxLoad(0) * SkillFactor(bankEffectTimer->bankEffect, ManagerSkill::Capacity, {3, 5, 7});
+  return Formulas::Capped(Formulas::GetBankMaxLoad(0) *
+                          SkillFactor(bankEffectTimer->bankEffect, ManagerSkill::Capacity, {3, 5, 7}));
 }

@@ -134,8 +134,8 @@ void ElevatorController::UpdateStoredElevatorCashText() {
 }
 
 double ElevatorController::Capacity() const {
-  return Formulas::GetElevatorMaxLoad(0) *
-         SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Capacity, {2, 4, 6});
+  return Formulas::Capped(Formulas::GetElevatorMaxLoad(0) *
+                          SkillFactor(elvtrEffectTimer->elvtrEffect, ManagerSkill::Capacity, {2, 4, 6}));
 }
 
 double& ElevatorController::Store() const {

@@ -143,9 +143,10 @@ void Health::HeroAttack() {
   if (skill.reach == AttackSkill::kKill) {
     temporarilyDamage = -currentHealth;
   } else if (skill.reach == 0 || GameState::gvAreaNumber == 1) {
-    temporarilyDamage = -(damage * skill.factor);
+    temporarilyDamage = -Formulas::Capped(damage * skill.factor);
   } else {
-    for (int spawn = 0; spawn < skill.reach; ++spawn) cave->Monster(spawn).ModifyHealth(-(damage * skill.factor), true);
+    for (int spawn = 0; spawn < skill.reach; ++spawn)
+      cave->Monster(spawn).ModifyHealth(-Formulas::Capped(damage * skill.factor), true);
   }
   const auto castleBonus = static_cast<float>(5 * (GameState::gvCastleFactorAttackSpeed - 1) * 0.01);
   cave->animationEvents->Attack(heroID, skill.speed + castleBonus);
