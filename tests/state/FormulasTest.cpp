@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
+
 #include "heroes/TrainingsManager.h"
 #include "platform/services/Device.h"
 #include "state/Formulas.h"
@@ -60,10 +62,42 @@ TEST_F(Economy, StacksItsBonusesAndSparesTheEventHeroes) {
   EXPECT_EQ(Formulas::GetElevatorSpeed(1), 80);
 }
 
+// Far out every growing figure stops at the largest number, with or without the castle's discounts and bonuses, and a
+// price that has reached it buys nothing.
+TEST_F(Economy, StopsEveryGrowingFigureAtTheLargestNumber) {
+  State::gvCastleFactorElevatorUpgradeCosts = State::gvCastleFactorHeroUpgradeCosts = 4;
+  State::gvCastleFactorElevatorLoad = State::gvCastleFactorHeroDamage = 4;
+  State::gvItemCardsArray[0] = State::gvItemCardsArray[3] = {6, 0, 0, 0, 0, 0, 40};
+  State::gvHeroArray[1][HeroColumn::Level] = 2'000'000'000;
+  const int top = Formulas::HighestHeroLevel();
+  const double figures[] = {Formulas::GetElevatorMaxLoad(100'000),
+                            Formulas::GetElevatorUpdateCosts(100'000),
+                            Formulas::GetHeroUpgradeCosts(top),
+                            Formulas::GetHeroDamage(1),
+                            Formulas::GetHeroMultiplier(1),
+                            Formulas::GetNewManagerCosts(1000),
+                            Formulas::GetCostsResearchPoints(1e300, 100),
+                            Formulas::GetGoldCountTargetValue(DBL_MAX)};
+  for (const double& figure : figures) EXPECT_EQ(figure, DBL_MAX) << "row " << &figure - figures;
+  EXPECT_FALSE(Formulas::Affords(DBL_MAX, Formulas::GetHeroUpgradeCosts(top)));
+  EXPECT_TRUE(Formulas::Affords(DBL_MAX, Formulas::GetHeroUpgradeCosts(top - 1)));
+  EXPECT_EQ(Formulas::Discounted(DBL_MAX, 0.2), DBL_MAX);
+  State::gvNumberOfResets = 2'000'000'000;
+  EXPECT_EQ(Formulas::ResetFactor(), DBL_MAX);
+}
+
 TEST_F(Economy, CutsNumbersToTwoDecimalsAndASuffix) {
-  const std::pair<double, const char*> cases[] = {
-      {0, "0"},          {0.29, "0.28"},    {999.999, "999.99"},      {999999, "999.99k"}, {1234567, "1.23M"},
-      {2.5e18, "2.5ab"}, {2.001e93, "2ba"}, {1.000001e252, "1000da"}, {-5000, "-5000"},    {-1.234, "-1.24"}};
+  const std::pair<double, const char*> cases[] = {{0, "0"},
+                                                  {0.29, "0.28"},
+                                                  {999.999, "999.99"},
+                                                  {999999, "999.99k"},
+                                                  {1234567, "1.23M"},
+                                                  {2.5e18, "2.5ab"},
+                                                  {2.001e93, "2ba"},
+                                                  {1.000001e252, "1000da"},
+                                                  {-5000, "-5000"},
+                                                  {-1.234, "-1.24"},
+                                                  {DBL_MAX, "1.79769313486232E+59da"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(Formulas::FormatNumbers(number), text);
   Host().device->decimalSeparator = ',';
   EXPECT_EQ(Formulas::FormatFloatNumbers(1500), "1,5k");
