@@ -124,13 +124,14 @@ TEST(Magnitudes, ASaveAtTheResetEdgeLevelsAndRestartsWithAllItReached) {
   EXPECT_EQ(hero[HeroColumn::Level], Formulas::HighestHeroLevel());
   EXPECT_FALSE(game->CanTap("UpgradeHeroLvl"));
   EXPECT_EQ(game.Text("hero_next_damage"), "+0");
-  const double damage = Formulas::GetHeroDamage(1);
+  const double damage = Formulas::GetHeroDamage(1), income = State::gvIdleCash;
   EXPECT_TRUE(Formulas::IsPayable(damage));
 
   game.Restart();
   EXPECT_EQ(State::gvNumberOfResets, edge);
   EXPECT_EQ(State::gvHeroArray[1][HeroColumn::Level], hero[HeroColumn::Level]);
   EXPECT_EQ(Formulas::GetHeroDamage(1), damage);
+  EXPECT_EQ(State::gvIdleCash, income);
   EXPECT_GE(State::gvCash, 1e307);
   ExpectNumbersThatFit(game, "after the restart");
 }
