@@ -99,6 +99,24 @@ TEST_F(Storage, AFailedFlushIsReportedOnceAndTriedAgain) {
   EXPECT_EXIT(fillTheDisk(), testing::ExitedWithCode(0), "^The game could not be saved[^\n]*\n$");
 }
 
+// The log beside the file holds what each flush wrote: a value set again as it stands is not among it.
+TEST_F(Storage, AFlushWritesOnlyWhatChanged) {
+  const auto log = [this] { return std::filesystem::file_size(file.string() + "-wal"); };
+  Preferences store(file);
+  const std::string record(100'000, 'r');
+  store.Set("record", record);
+  store.Set("count", 1);
+  ASSERT_TRUE(store.Flush());
+  const auto before = log();
+  for (int count = 2; count <= 3; ++count) {
+    store.Set("record", record);
+    store.Set("count", count);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_LT(log() - before, record.size() / 5);  // Two more copies of it would be twice its size.
+  EXPECT_EQ(Preferences(file).GetInt("count"), 3);
+}
+
 TEST_F(Storage, TheDataFolderIsOneGamesAndMustBeWritable) {
   using testing::HasSubstr;
   using testing::ThrowsMessage;
