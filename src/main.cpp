@@ -6,6 +6,7 @@
 #include "platform/engine/Fault.h"
 #include "platform/engine/Stage.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlSpeaker.h"
 #include "platform/storage/DataFolder.h"
 #include "scenes/Game.h"
@@ -63,6 +64,5 @@ int main(int argc, char** argv) try {
   EndGame(platform);
   return 0;
 } catch (const std::exception& error) {
-  Log(std::string("underhoard: ") + error.what());
-  return 1;
+  return TellWhyItStopped(error, *SystemMessageBox());
 }

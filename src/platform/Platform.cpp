@@ -88,13 +88,7 @@ const std::string& Tr(std::string_view key) {
 }
 
 std::string Tr(std::string_view key, std::initializer_list<std::string> values) {
-  std::string text = Tr(key);
-  int index = 0;
-  for (const std::string& value : values) {
-    const std::string slot = "{" + std::to_string(index++) + "}";
-    if (const size_t at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), value);
-  }
-  return text;
+  return FillSlots(Tr(key), std::span(values.begin(), values.size()));
 }
 
 void AudioSource::Play() const { Host().speaker->Play(clip, volume); }

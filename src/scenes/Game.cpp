@@ -62,7 +62,7 @@ void StartGame(Platform& platform) {
 
       BuildQuestPanel,  BuildDailyReward,    BuildAchievements,
 
-      BuildTutorials,
+      BuildTutorials,   BuildSaveNotice,
 
       FixCallbackOrder,
   });

@@ -7,6 +7,7 @@ void BuildStartScreen(Scene& scene);
 
 void BuildSettings(Scene& scene);
 void BuildOffline(Scene& scene);
+void BuildSaveNotice(Scene& scene);
 void BuildElevatorPanel(Scene& scene);
 void BuildBankPanel(Scene& scene);
 void BuildCaveInfo(Scene& scene);

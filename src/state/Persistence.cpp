@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 #include "platform/engine/Fault.h"
 #include "platform/engine/Restartable.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,7 +27,7 @@ const Restartable unsaved{State::gvBackendTime,       State::gvBackendSaveDataSt
                           State::gvTransporterNumber, PauseUpdateScript::gvLoadingScreen};
 
 // One that cannot be used is kept under a key of its own, where no save overwrites it.
-std::optional<SaveData> LocalCopy() {
+std::optional<SaveData> LocalCopy(std::string& keptAs) {
   Preferences& preferences = *Host().preferences;
   if (!preferences.HasKey(SaveData::kPreferenceKey)) return {};
   const std::string text = preferences.GetString(SaveData::kPreferenceKey);
@@ -37,20 +38,37 @@ std::optional<SaveData> LocalCopy() {
   for (int n = 2; preferences.HasKey(key); ++n) key = "GameDataUnreadable" + std::to_string(n);
   preferences.Set(key, text);
   Log("The save cannot be read and is kept under the key " + key);
+  keptAs = DataFolder::ForThePlayer(preferences.file()) + " (" + key + ")";
   return {};
 }
 
 // The copy with more play time wins.
-std::optional<SaveData> ChooseRecord() {
-  std::optional<SaveData> local = LocalCopy();
+std::optional<SaveData> ChooseRecord(PlayerStats& stats) {
+  std::optional<SaveData> local = LocalCopy(stats.unreadSaveKeptAs);
   const std::optional<std::string>& cloudText = State::gvBackendSaveDataString;
   if (!cloudText || State::gvBackendTime <= (local ? local->PlayTime() : 0)) return local;
   if (!local && cloudText->find("VolumeMusic") == std::string::npos) return {};
-  return SaveData::Parse(*cloudText);
+  std::optional<SaveData> cloud = SaveData::Parse(*cloudText);
+  stats.cloudCopyTaken = cloud.has_value();
+  return cloud;
 }
 
-void LoadData() {
-  if (const std::optional<SaveData> record = ChooseRecord()) {
+// What the device said, and where.
+std::string SaveFailure(const Preferences& preferences) {
+  switch (preferences.failure()) {
+    case Preferences::Failure::NoRoom:
+      return Tr("saveFailedFull", {DataFolder::ForThePlayer(preferences.file().parent_path())});
+    case Preferences::Failure::NotAllowed:
+      return Tr("saveFailedForbidden", {DataFolder::ForThePlayer(preferences.file())});
+    default: return Tr("saveFailed", {DataFolder::ForThePlayer(preferences.file())});
+  }
+}
+
+void LoadData(PlayerStats& stats) {
+  if (const std::string& aside = Host().preferences->keptAside().string(); !aside.empty()) {
+    stats.unreadSaveKeptAs = DataFolder::ForThePlayer(aside);
+  }
+  if (const std::optional<SaveData> record = ChooseRecord(stats)) {
     record->Apply();
     RepairLoadedState(*record);
   } else {
@@ -62,7 +80,7 @@ void LoadData() {
 }  // namespace
 
 void PlayerStats::OnCreate() {
-  LoadData();
+  LoadData(*this);
   if (gvResearchCosts <= 0) gvResearchCosts = Thousands(4, 5);
   if (IsEventArea()) gvAreaNumber = std::max(EventTimer::gvLastMainDungeon, 1);
   elvtrBasePosition = mainElvtrBase->node().position;
@@ -100,9 +118,12 @@ void PlayerStats::SaveGame() {
 
 std::string_view PlayerStats::SaveOnDevice() {
   const std::string_view text = SaveData::Write();
-  Host().preferences->Set(SaveData::kPreferenceKey, std::string(text));
+  Preferences& preferences = *Host().preferences;
+  preferences.Set(SaveData::kPreferenceKey, std::string(text));
   // A read-only file or a full disk must not lose the player's progress unseen: she is told until a save succeeds.
-  saveFailed_text->node().Parent().SetActive(!Host().preferences->Flush());
+  const bool saved = preferences.Flush();
+  if (!saved) saveFailed_text->Set(SaveFailure(preferences));
+  saveFailed_text->node().Parent().SetActive(!saved);
   return text;
 }
 

@@ -33,6 +33,9 @@ class PlayerStats : public Component, public GameState {
   void QuitTheGame();
 
   REF(Text, saveFailed_text);  // Over every screen while the game cannot be saved.
+  // Where a save that could not be read was kept as the game started, and whether the cloud copy took its place.
+  std::string unreadSaveKeptAs;
+  bool cloudCopyTaken = false;
 
   // state/AreaSetup.cpp
   void ChangeArea();

@@ -8,6 +8,7 @@
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "support/Faults.h"
 #include "support/Game.h"
 
 namespace {
@@ -97,6 +98,54 @@ TEST_F(Storage, AFailedFlushIsReportedOnceAndTriedAgain) {
     _exit(failed && store.Flush() && Preferences(file).GetString("key").size() == 500'000 ? 0 : 1);
   };
   EXPECT_EXIT(fillTheDisk(), testing::ExitedWithCode(0), "^The game could not be saved[^\n]*\n$");
+}
+
+// With no room for the log's index beside the file, the store still reads all that a killed writer left in the log,
+// and saves what changed once there is room again.
+TEST_F(Storage, AFullDeviceReadsAllThatAKilledWriterLeft) {
+  const auto play = [this] {
+    SmallDevice device(folder.path);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      Preferences store(file);
+      store.Set("count", 7);
+      store.Flush();
+      kill(getpid(), SIGKILL);
+    }
+    waitpid(writer, nullptr, 0);
+    const bool inTheLog = std::filesystem::file_size(file.string() + "-wal") > 0;
+    std::filesystem::remove(file.string() + "-shm");
+    device.Fill();
+    bool read, refused, saved;
+    {
+      Preferences store(file);
+      read = store.GetInt("count") == 7;
+      store.Set("count", 8);
+      refused = !store.Flush() && store.failure() == Preferences::Failure::NoRoom;
+      device.Empty();
+      saved = store.Flush();
+    }
+    _exit(inTheLog && read && refused && saved && Preferences(file).GetInt("count") == 8 ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "cannot be written");
+}
+
+// The log beside the file holds what each flush wrote: a value set again as it stands is not among it.
+TEST_F(Storage, AFlushWritesOnlyWhatChanged) {
+  const auto log = [this] { return std::filesystem::file_size(file.string() + "-wal"); };
+  Preferences store(file);
+  const std::string record(100'000, 'r');
+  store.Set("record", record);
+  store.Set("count", 1);
+  ASSERT_TRUE(store.Flush());
+  const auto before = log();
+  for (int count = 2; count <= 3; ++count) {
+    store.Set("record", record);
+    store.Set("count", count);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_LT(log() - before, record.size() / 5);  // Two more copies of it would be twice its size.
+  EXPECT_EQ(Preferences(file).GetInt("count"), 3);
 }
 
 TEST_F(Storage, TheDataFolderIsOneGamesAndMustBeWritable) {

@@ -1,18 +1,19 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
+#include <fstream>
 
 #include "events/EventTimer.h"
 #include "platform/FakeServer.h"
 #include "platform/services/Backend.h"
 #include "platform/services/EmbeddedBackend.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Localization.h"
 #include "platform/storage/Preferences.h"
 #include "scenes/Game.h"
 #include "state/PlayerStats.h"
 #include "state/SaveData.h"
+#include "support/Faults.h"
 #include "support/Game.h"
+#include "support/Saves.h"
 
 namespace {
 
@@ -191,31 +192,137 @@ TEST(Record, AHostileOneLoadsOrIsSetAside) {
   }
 }
 
-// A full disk would lose all progress since the last save: the player is told, over any screen, until one succeeds.
-TEST(Record, ASaveThatCannotBeWrittenIsToldUntilOneIs) {
-  const auto play = [] {
+// A late game's record is written every second and is some 25 kB. The log beside the file is folded back into it
+// every few hundred kB and kept to that size, or it would grow to megabytes, as much as a nearly full device has.
+TEST(Record, TheLogBesideTheSaveStaysSmall) {
+  Game game;
+  game.Start(LateGame());
+  const std::filesystem::path log = game.options.data / "preferences.db-wal";
+  std::uintmax_t largest = 0;
+  for (int second = 0; second < 120; ++second) {
+    game->Wait(1);
+    largest = std::max(largest, std::filesystem::file_size(log));
+  }
+  EXPECT_LT(largest, 350'000u);
+  // Every second is saved all the same.
+  EXPECT_EQ(SaveData::Parse(Preferences(game.options.data / "preferences.db").GetString("GameData"))->PlayTime(),
+            State::gvPlayTimeSeconds);
+}
+
+// A save that cannot be read starts another game, which is said in the window: where the old one was kept, and
+// whether the cloud's copy was brought back in its place.
+TEST(Record, OneThatCannotBeReadIsToldOfInTheWindow) {
+  const struct {
+    bool damagedFile;  // Or a file whose record is unreadable.
+    bool cloudCopy;
+  } cases[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << "damaged file " << row.damagedFile << ", cloud copy " << row.cloudCopy);
     Game game;
-    game.Start(Save().Caves(1));
-    const auto told = [&] { return game.Shows(Tr("saveFailed")); };
-    const bool quietAtFirst = !told();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{1000, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    game->Wait(2);
-    const bool toldOnMain = told();
-    game->Tap("OpenSettings");
-    game->Wait(2);
-    bool toldOverAPanel = told() && game.Text("saveFailed_text") == Tr("saveFailed");
-    for (const LanguageInfo& language : kLanguages) {
-      Host().localization->SetLanguage(language.language);
-      for (const auto& text : game->Texts()) toldOverAPanel &= text.name != "saveFailed_text" || !text.overflow;
+    const std::filesystem::path file = game.options.data / "preferences.db";
+    if (row.cloudCopy) Cloud(game).Put({{"SaveGame", Save().Set("SuperCash", 5).Text()}, {"TotalPlaytime", "100"}});
+    if (row.damagedFile) {
+      std::ofstream(file) << std::string(5000, 'x');
+      game.Start();
+    } else {
+      game.Start(Save().Set("SuperCash", 3).Set("Cash", "lots"));
     }
-    limit.rlim_cur = RLIM_INFINITY;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    game->Wait(2);
-    _exit(quietAtFirst && toldOnMain && toldOverAPanel && !told() ? 0 : 1);
+    const std::string where = row.damagedFile ? DataFolder::ForThePlayer(file.string() + ".damaged")
+                                              : DataFolder::ForThePlayer(file) + " (GameDataUnreadable)";
+    EXPECT_EQ(game.TopScreen(), "SaveNotice");
+    EXPECT_TRUE(game.Shows(Tr("saveSetAside", {where}))) << where;
+    EXPECT_TRUE(game.Shows(Tr(row.cloudCopy ? "saveSetAsideCloud" : "saveSetAsideNew")));
+    EXPECT_EQ(State::gvSuperCash, row.cloudCopy ? 5 : 0);
+    game->Tap("GotIt");
+    EXPECT_FALSE(game.IsOpen("SaveNotice"));
+    game.Restart();
+    EXPECT_FALSE(game.IsOpen("SaveNotice")) << "told again of a save that was read";
+  }
+}
+
+// A full device or a file that may not be written would lose all progress since the last save: the game plays on
+// what it read, and the player is told what stands in the way and where, over any screen, until a save succeeds.
+TEST(Record, ASaveThatCannotBeWrittenIsToldUntilOneIs) {
+  using Path = const std::filesystem::path&;
+  namespace fs = std::filesystem;
+  const auto fill = [](SmallDevice& device, Path) { device.Fill(); };
+  const auto empty = [](SmallDevice& device, Path) { device.Empty(); };
+  const struct {
+    const char* name;
+    bool newGame, fromTheStart;  // Broken before the game starts, or while it plays.
+    std::function<void(SmallDevice&, Path file)> spoil, mend;
+    const char* words;
+    bool namesTheFile;  // Rather than its folder.
+  } cases[] = {
+      {"a device that fills while the game plays", false, false, fill, empty, "saveFailedFull", false},
+      {"a full device as the game starts", false, true, fill, empty, "saveFailedFull", false},
+      {"a full device at the very first start", true, true, fill, empty, "saveFailedFull", false},
+      {"a read-only file", false, true,
+       [](SmallDevice&, Path file) {
+         KeepToTheFilesModes();
+         fs::permissions(file, fs::perms::owner_read);
+       },
+       [](SmallDevice&, Path file) {  // The log and its index were made with the file's own mode.
+         for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+           if (entry.path().filename().string().starts_with(file.filename().string())) {
+             fs::permissions(entry, fs::perms::owner_read | fs::perms::owner_write);
+           }
+         }
+       },
+       "saveFailedForbidden", true},
   };
-  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved");
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const auto play = [&row] {
+      Game game;
+      SmallDevice device(game.options.data);
+      const fs::path file = game.options.data / "preferences.db";
+      std::string faults;
+      const auto expect = [&faults](bool holds, const std::string& fault) {
+        if (!holds) faults += fault + "\n";
+      };
+      const auto ribbon = [&game] {
+        const auto texts = game->Texts();
+        const auto shown = std::ranges::find(texts, "saveFailed_text", &Player::SeenText::name);
+        return shown == texts.end() ? std::optional<Player::SeenText>() : *shown;
+      };
+      if (!row.newGame) {
+        game.Start(Save().Caves(1).Set("SuperCash", 7));
+        game.Close();
+      }
+      if (row.fromTheStart) row.spoil(device, file);
+      game.Start();
+      const bool quietAtFirst = !ribbon();
+      if (!row.fromTheStart) row.spoil(device, file);
+      game->Wait(2);
+      expect(row.fromTheStart || quietAtFirst, "told before anything failed");
+      expect(game.IsOpen("Main"), "not playing");
+      expect(State::gvSuperCash == (row.newGame ? 0 : 7), "what was saved was not read");
+      const std::string told = Tr(row.words, {DataFolder::ForThePlayer(row.namesTheFile ? file : file.parent_path())});
+      expect(ribbon() && ribbon()->text == told, "not told on Main: " + (ribbon() ? ribbon()->text : "nothing"));
+      if (!row.newGame) {  // Whose guide stands in the way.
+        game->Tap("OpenSettings");
+        game->Wait(2);
+        expect(ribbon() && ribbon()->text == told, "not told over a panel");
+      }
+      for (const LanguageInfo& language : kLanguages) {
+        Host().localization->SetLanguage(language.language);
+        game->Wait(1);
+        expect(ribbon() && !ribbon()->overflow, std::string("not told in full in ") + language.code);
+      }
+      Host().localization->SetLanguage(Language::English);
+      row.mend(device, file);
+      game->Wait(2);
+      expect(!ribbon(), "still told once a save succeeded");
+      const int played = State::gvPlayTimeSeconds;
+      game.Close();
+      game.Start();
+      expect(State::gvPlayTimeSeconds >= played && State::gvSuperCash == (row.newGame ? 0 : 7), "the play was lost");
+      std::cerr << faults;
+      _exit(faults.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved|cannot be written");
+  }
 }
 
 TEST(CloudCopy, WinsOnlyIfItIsLongerAndReadable) {

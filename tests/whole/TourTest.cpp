@@ -16,7 +16,8 @@
 namespace {
 
 // A word is a button to tap, a number of seconds to play, or, after a plus, of seconds with the game closed.
-// The dollar sign stands for the hours that it takes to earn the next step.
+// The dollar sign stands for the hours that it takes to earn the next step, and an exclamation mark for a save that
+// cannot be read at the next start.
 constexpr const char* kTour = R"(
   +4000 WatchAd:3 6 GetOfflineCashX2
   OpenSettings Close
@@ -42,6 +43,7 @@ constexpr const char* kTour = R"(
   OpenSummon NewTopHerox9 11 CloseX9HeroesDisplay Close OpenCaveHeroes EquipAllHeroes Close 20 $
   DemolishFarmLock WatchAd:4 6 UnlockFarmLock NewFarmWithSuperCash RateGame 1 RateStars:5 2
   +300000 GetOfflineCash OpenEvent GetEventReward GetNextEventReward
+  ! GotIt
 )";
 
 class Tour : public testing::TestWithParam<LanguageInfo> {
@@ -82,6 +84,10 @@ TEST_P(Tour, ReachesEveryScreenAndNoLabelOverflows) {
       game.Restart(std::stod(word));
     } else if (word == "$") {
       The<PlayerStats>()->AddCash(1e30);
+    } else if (word == "!") {
+      game.Close();
+      game.Open().platform().preferences->Set("GameData", "{");
+      game.Start();
     } else if (std::isdigit(word.front())) {
       game->Wait(std::stod(word));
     } else {

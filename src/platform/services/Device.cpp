@@ -78,10 +78,12 @@ Device::Device(const Options& options)
     : uniqueIdentifier(options.deviceId.empty()
                            ? Sha256(MachineId(options.data) + ':' + std::to_string(getuid()) + ":Underhoard")
                            : options.deviceId),
-      language(LocaleName("LC_MESSAGES").substr(0, 2)),
+      language(SystemLanguage()),
       model(Model()),
       operatingSystem(OperatingSystem()),
       decimalSeparator(DecimalSeparator()) {}
+
+std::string SystemLanguage() { return LocaleName("LC_MESSAGES").substr(0, 2); }
 
 std::string SiteUrl(std::string_view path) {
   const std::string& site = Host().options.site;

@@ -25,6 +25,9 @@ class Device : public SecureSettings {
   char decimalSeparator = '.';
 };
 
+// The two letters of the language that the system speaks, as "de".
+std::string SystemLanguage();
+
 // The address of one of the maker's pages, such as "/tos.html".
 std::string SiteUrl(std::string_view path);
 

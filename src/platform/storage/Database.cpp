@@ -2,8 +2,28 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <map>
 #include <vector>
+
+namespace {
+
+// Enough for a dozen saves of a late game between two checkpoints.
+constexpr int kLogPages = 64;
+constexpr int kLogBytes = kLogPages * 4096;
+
+DatabaseError::Cause CauseOf(int code, int systemError) {
+  using Cause = DatabaseError::Cause;
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) return Cause::Damaged;
+  if (code == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG || systemError == EDQUOT)
+    return Cause::NoRoom;
+  if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || systemError == EACCES ||
+      systemError == EPERM || systemError == EROFS)
+    return Cause::NotAllowed;
+  return Cause::Other;
+}
+
+}  // namespace
 
 struct Database::Connection {
   sqlite3* handle = nullptr;
@@ -16,7 +36,7 @@ struct Database::Connection {
 
   void Check(int code) const {
     if (code == SQLITE_OK || code == SQLITE_DONE) return;
-    throw DatabaseError(sqlite3_errmsg(handle), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+    throw DatabaseError(sqlite3_errmsg(handle), CauseOf(code & 0xff, sqlite3_system_errno(handle)));
   }
 
   sqlite3_stmt* Prepared(std::string_view sql) {
@@ -27,10 +47,13 @@ struct Database::Connection {
   }
 };
 
-Database::Database(const std::filesystem::path& file) : connection_(std::make_unique<Connection>()) {
+Database::Database(const std::filesystem::path& file, bool exclusive) : connection_(std::make_unique<Connection>()) {
   connection_->Check(sqlite3_open(file.c_str(), &connection_->handle));
+  if (exclusive) Run("PRAGMA locking_mode = EXCLUSIVE");
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
+  Run("PRAGMA wal_autocheckpoint = " + std::to_string(kLogPages));
+  Run("PRAGMA journal_size_limit = " + std::to_string(kLogBytes));
 }
 
 Database::~Database() = default;

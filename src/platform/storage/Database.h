@@ -9,16 +9,26 @@
 #include <string_view>
 
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const std::string& what, bool damaged) : runtime_error(what), damaged(damaged) {}
-  bool damaged;  // The file is no sound database, as opposed to a full disk or a missing right.
+  enum class Cause {
+    Damaged,     // The file is no sound database.
+    NoRoom,      // The device is full, or the file may grow no further.
+    NotAllowed,  // The file, or the folder that holds it, may not be written.
+    Other,
+  };
+  DatabaseError(const std::string& what, Cause cause) : runtime_error(what), cause(cause) {}
+  bool damaged() const { return cause == Cause::Damaged; }
+  Cause cause;
 };
 
-// One SQLite file in WAL mode. Every failure is a DatabaseError.
+// One SQLite file in WAL mode, whose log is folded back into the file every few hundred kB and kept to that size.
+// Every failure is a DatabaseError.
 class Database {
  public:
   using RowReader = std::function<void(std::span<const std::string_view> columns)>;
 
-  explicit Database(const std::filesystem::path& file);
+  // An exclusive connection keeps the log's index in memory rather than in a file beside it, so that a file can be
+  // read where nothing can be written; no other connection may then use the file.
+  explicit Database(const std::filesystem::path& file, bool exclusive = false);
   ~Database();
 
   // Runs one statement with a text bound to each '?'.

@@ -11,6 +11,14 @@ constexpr const char* kChoiceKey = "locale";
 
 }  // namespace
 
+std::string FillSlots(std::string text, std::span<const std::string> values) {
+  for (size_t index = 0; index < values.size(); ++index) {
+    const std::string slot = "{" + std::to_string(index) + "}";
+    if (const size_t at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), values[index]);
+  }
+  return text;
+}
+
 Localization::Localization(std::filesystem::path folder, Preferences& preferences, std::string_view systemLanguage)
     : folder_(std::move(folder)), preferences_(preferences) {
   auto info = std::ranges::find(kLanguages, Language{preferences.GetInt(kChoiceKey)}, &LanguageInfo::language);

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 
 class Preferences;
@@ -31,6 +32,9 @@ inline constexpr std::array<LanguageInfo, 7> kLanguages{{{Language::English, "en
                                                          {Language::Portuguese, "pt", "Português"},
                                                          {Language::Italian, "it", "Italiano"},
                                                          {Language::Ukrainian, "uk", "Українська"}}};
+
+// The text with "{0}", "{1}" … replaced by the values.
+std::string FillSlots(std::string text, std::span<const std::string> values);
 
 // The texts of the player's language. A file has lines of `key = text`, with \n for a line break and # for a comment.
 class Localization {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/MessageBox.h"
 #include "platform/engine/Fault.h"
 #include "platform/storage/Database.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 // The write-ahead log goes with the file when it holds something, as that may be the newest save. Opening the file
 // made an empty one, which is not worth keeping; nor is the index beside it, which is made anew from the log.
-std::string CopyAside(const std::string& file) {
+std::filesystem::path CopyAside(const std::string& file) {
   std::string aside = file + ".damaged";
   for (int n = 2; std::filesystem::exists(aside); ++n) aside = file + ".damaged-" + std::to_string(n);
   std::filesystem::copy_file(file, aside);
@@ -19,29 +20,60 @@ std::string CopyAside(const std::string& file) {
   return aside;
 }
 
+Preferences::Failure FailureOf(const DatabaseError& error) {
+  switch (error.cause) {
+    case DatabaseError::Cause::NoRoom: return Preferences::Failure::NoRoom;
+    case DatabaseError::Cause::NotAllowed: return Preferences::Failure::NotAllowed;
+    default: return Preferences::Failure::Other;
+  }
+}
+
 }  // namespace
 
-Preferences::Preferences(const std::filesystem::path& file) {
+Preferences::Preferences(const std::filesystem::path& file) : file_(file) {
   try {
-    Open(file);
+    try {
+      Connect();
+    } catch (const DatabaseError& error) {
+      if (error.damaged()) throw;
+      // A full device leaves no room for the log's index beside the file, which the exclusive connection keeps in
+      // memory; the game then plays on what it reads, and tries to save every second.
+      Log(std::string("The preference file cannot be written, and is read as it stands: ") + error.what());
+      failure_ = FailureOf(error);
+      Connect(true);
+    }
+    Read();
   } catch (const DatabaseError& error) {
-    if (!error.damaged) throw std::runtime_error("cannot open " + file.string() + ": " + error.what());
-    Log("The preference file is damaged and is kept as " + CopyAside(file));
     database_.reset();
     values_.clear();
-    for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::remove(file.string() + suffix);
-    Open(file);
+    if (error.damaged()) {
+      keptAside_ = CopyAside(file);
+      Log("The preference file is damaged and is kept as " + keptAside_.string());
+      for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::remove(file.string() + suffix);
+    } else if (std::error_code absent; std::filesystem::file_size(file, absent) > 0 && !absent) {
+      throw CannotStart("cannot read " + file.string() + ": " + error.what(), "saveUnreadable", {file.string()});
+    }
+    // Nothing is lost if the new file can not be made yet: the next flush tries again.
+    try {
+      Connect();
+    } catch (const DatabaseError& again) {
+      failure_ = FailureOf(again);
+    }
   }
 }
 
 Preferences::~Preferences() { Flush(); }
 
-void Preferences::Open(const std::filesystem::path& file) {
-  database_ = std::make_unique<Database>(file);
-  database_->Run("PRAGMA quick_check", {}, [](auto verdict) {
-    if (verdict[0] != "ok") throw DatabaseError(std::string(verdict[0]), true);
+void Preferences::Connect(bool exclusive) {
+  auto database = std::make_unique<Database>(file_, exclusive);
+  database->Run("PRAGMA quick_check", {}, [](auto verdict) {
+    if (verdict[0] != "ok") throw DatabaseError(std::string(verdict[0]), DatabaseError::Cause::Damaged);
   });
-  database_->Run("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, type TEXT, value TEXT)");
+  database->Run("CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, type TEXT, value TEXT)");
+  database_ = std::move(database);
+}
+
+void Preferences::Read() {
   database_->Run("SELECT key, type, value FROM preference", {}, [this](auto row) {
     int number = 0;
     std::from_chars(row[2].data(), row[2].data() + row[2].size(), number);
@@ -64,8 +96,11 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
   return number ? *number : fallback;
 }
 
+// A value that is set again as it stands is not written again: the log then holds only what changed.
 void Preferences::Set(const std::string& key, Value value) {
-  values_[key] = std::move(value);
+  const auto [at, isNew] = values_.try_emplace(key, value);
+  if (!isNew && at->second == value) return;
+  at->second = std::move(value);
   changed_.insert(key);
 }
 
@@ -75,8 +110,12 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Flush() {
-  if (changed_.empty()) return true;
+  if (changed_.empty()) {
+    failure_ = Failure::None;
+    return true;
+  }
   try {
+    if (!database_) Connect();
     database_->Transaction([this] {
       constexpr std::string_view kStore = "INSERT OR REPLACE INTO preference VALUES (?, ?, ?)";
       for (const std::string& key : changed_) {
@@ -91,11 +130,14 @@ bool Preferences::Flush() {
       }
     });
   } catch (const DatabaseError& error) {
-    if (!failing_) Log(std::string("The game could not be saved, and will keep trying: ") + error.what());
-    failing_ = true;
+    if (failure_ == Failure::None)
+      Log(std::string("The game could not be saved, and will keep trying: ") + error.what());
+    failure_ = FailureOf(error);
+    // A file that was read-only when opened stays so for this connection: the next flush opens it afresh.
+    if (failure_ == Failure::NotAllowed) database_.reset();
     return false;
   }
   changed_.clear();
-  failing_ = false;
+  failure_ = Failure::None;
   return true;
 }

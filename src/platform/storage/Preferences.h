@@ -13,8 +13,11 @@ class Database;
 class Preferences {
  public:
   using Value = std::variant<std::string, int>;
+  // Why the last flush failed.
+  enum class Failure { None, NoRoom, NotAllowed, Other };
 
-  // A damaged file is moved aside, and the store starts empty.
+  // A damaged file is moved aside, and the store starts empty. A file that can be read but not written, as on a
+  // full device, is read, and the flushes keep trying. Throws CannotStart when the file can not even be read.
   explicit Preferences(const std::filesystem::path& file);
   ~Preferences();
 
@@ -26,14 +29,22 @@ class Preferences {
   void Set(const std::string& key, Value value);
   void DeleteAll();
 
-  // After a failure the file keeps its last good contents, and the next flush tries again.
+  // After a failure the file keeps its last good contents, and the next flush tries again. Only what has changed
+  // since the last good flush is written.
   bool Flush();
 
- private:
-  void Open(const std::filesystem::path& file);
+  const std::filesystem::path& file() const { return file_; }
+  Failure failure() const { return failure_; }
+  // Where a damaged file was copied to as the store started; empty if it was sound.
+  const std::filesystem::path& keptAside() const { return keptAside_; }
 
-  std::unique_ptr<Database> database_;
+ private:
+  void Connect(bool exclusive = false);
+  void Read();
+
+  std::filesystem::path file_, keptAside_;
+  std::unique_ptr<Database> database_;  // None while the file can not be opened.
   std::map<std::string, Value, std::less<>> values_;
   std::set<std::string> changed_;
-  bool failing_ = false;
+  Failure failure_ = Failure::None;
 };
