@@ -40,6 +40,12 @@ float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.Size().x * box.Size
 
 Rect Offset(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
+// A box on the canvas, in the space of that object: the canvas is drawn smaller while a notice stands above it.
+Rect Within(const Node& node, const Rect& canvasBox) {
+  const Transform toCanvas = node.ToCanvas();
+  return {toCanvas.Undo(canvasBox.min), toCanvas.Undo(canvasBox.max)};
+}
+
 struct Sight {
   Rect box;
   float weight;
@@ -47,23 +53,25 @@ struct Sight {
 
 // What a player reads and looks at on the screen: each text, round its letters, and each figure. A caption of a button
 // that is not to be pressed now says less than the rest, and a heading, in large letters, much more.
-std::vector<Sight> SightsOf(Node& screen) {
+std::vector<Sight> SightsOf(Node& screen, const Node& space) {
   constexpr float kCaption = 1, kSaying = 4, kHeading = 400, kHeadingSize = 40;
   std::vector<Sight> sights;
   screen.Visit([&](Node& node) {
     // A curtain hides what lies beneath it.
     if (const Shade* shade = node.Find<Shade>();
         shade && node.IsShown() && node.Find<Blocker>() && shade->color.a > 128) {
-      const Rect curtain = node.CanvasBox();
+      const Rect curtain = Within(space, node.CanvasBox());
       std::erase_if(sights, [&](const Sight& sight) { return curtain.Within(sight.box) == sight.box; });
     }
     if (const Text* text = node.Find<Text>(); text && text->IsLive()) {
       const Node* button = &node;
       while (button && !button->Find<Button>()) button = button->ParentOrNull();
-      sights.push_back({text->InkBox(), button ? kCaption : text->LetterSize() >= kHeadingSize ? kHeading : kSaying});
+      sights.push_back({Within(space, text->InkBox()), button                               ? kCaption
+                                                       : text->LetterSize() >= kHeadingSize ? kHeading
+                                                                                            : kSaying});
     }
     if (const Figure* figure = node.Find<Figure>(); figure && figure->IsLive()) {
-      sights.push_back({figure->CanvasBox(), kSaying});
+      sights.push_back({Within(space, figure->CanvasBox()), kSaying});
     }
   });
   return sights;
@@ -163,7 +171,7 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
   for (const Node* node = target; node; node = node->ParentOrNull()) {
     if (ScrollView* view = node->Find<ScrollView>()) view->ScrollTo(*target);
   }
-  const Rect all = overlay->Box(), hole = target ? target->CanvasBox().Grown(3) : Rect{};
+  const Rect all = overlay->Box(), hole = target ? Within(*overlay, target->CanvasBox()).Grown(3) : Rect{};
   const Rect around[] = {{all.min, {all.max.x, hole.min.y}},
                          {{all.min.x, hole.max.y}, all.max},
                          {{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
@@ -172,7 +180,7 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
   Place(highlight->SetActive(target && dimTheRest), hole.Grown(12));
 
   // Neither the hand nor the foreman covers what is pointed at, and as little as they can of the texts and figures.
-  const std::vector<Sight> sights = SightsOf(TopScreen());
+  const std::vector<Sight> sights = SightsOf(TopScreen(), *overlay);
   const auto cost = [&](const Rect& box, const std::vector<Rect>& keepClear) {
     const float outside = Area(box) - Area(box.Within(all));
     float hidden = 0;
@@ -236,8 +244,8 @@ Rect Guide::HandBox(const Aim& aim) const {
 // The foreman and his bubble, round the speaker's middle.
 std::vector<Rect> Guide::SpeakerParts() const {
   const Rect bubble = Rect::Around(speaker->Child(0).position, speaker->Child(0).size);
-  const Rect foreman = speaker->Child("foreman").Get<Figure>().CanvasBox();
-  std::vector<Rect> parts{bubble, Offset(foreman, Vec2{} - speaker->ToCanvas().origin)};
+  const Rect foreman = Within(*speaker, speaker->Child("foreman").Get<Figure>().CanvasBox());
+  std::vector<Rect> parts{bubble, foreman};
   if (next->node().IsShown()) parts.push_back(Rect::Around(next->node().position, next->node().size));
   return parts;
 }
