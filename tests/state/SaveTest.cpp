@@ -250,6 +250,10 @@ TEST(Record, TheNoticeOfAFailedSaveHidesNothingOnAnyScreen) {
       {"Map", LateGame(), {"OpenMap"}},
       {"Castle", LateGame(), {"OpenMap", "OpenCastle"}},
       {"CastleRoom", LateGame(), {"OpenMap", "OpenCastle", "ProveCastleRoom:Kitchen"}},
+      {"Event", LateGame(), {"OpenEvent"}},
+      {"CaveHeroes", LateGame(), {"OpenCaveHeroes"}},
+      {"HeroUpgrade", LateGame(), {"OpenHeroUpgrade"}},
+      {"Overview", LateGame(), {"OpenOverview"}},
   };
   const auto play = [&] {
     std::signal(SIGXFSZ, SIG_IGN);
