@@ -314,6 +314,39 @@ TEST(Record, TheNoticeOfAFailedSaveHidesNothingOnAnyScreen) {
   EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved");
 }
 
+// Under the notice all is drawn smaller, and the guide with it: his hand still points at the step's button, and the tap
+// lands on it.
+TEST(Record, UnderTheNoticeTheGuideStillPointsAtTheStepsButton) {
+  const auto play = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    Game game;
+    game.Start();
+    LimitFileSize(1000);
+    game->Wait(2);
+    // Up to a step in the upper half of the screen, where the canvas moves most.
+    const std::string wanted = "OpenCaveHeroes";
+    for (int turn = 0; turn < 100; ++turn) {
+      game->Wait(0.3);
+      const auto buttons = game->Buttons();
+      if (buttons.size() == 1 && buttons[0].name != wanted) game->Tap(buttons[0].name);
+    }
+    const Guide& guide = *The<Guide>();
+    const auto buttons = game->Buttons();
+    const Node* step = nullptr;
+    game->scene().canvas().Visit([&](Node& node) {
+      if (node.name == wanted && node.IsShown()) step = &node;
+    });
+    const Rect hand = guide.pointer->Child(0).Child(0).CanvasBox();
+    const bool pointed = step && buttons.size() == 1 && buttons[0].name == wanted && guide.pointer->IsShown() &&
+                         !hand.Touches(step->CanvasBox()) && hand.Grown(30).Touches(step->CanvasBox());
+    game->Tap(wanted);
+    const bool told = game.Shows(Tr("saveFailed"));
+    LimitFileSize(RLIM_INFINITY);
+    _exit(pointed && told && game.IsOpen("CaveHeroes") ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved");
+}
+
 TEST(CloudCopy, WinsOnlyIfItIsLongerAndReadable) {
   const std::string local = Save().Set("SuperCash", 1).Text(), cloud = Save().Set("SuperCash", 2).Text();
   const struct {
