@@ -201,7 +201,9 @@ std::vector<std::string> TextsOutOfTheirShapes(Node& canvas) {
   return faults;
 }
 
-TEST(Layout, EveryTextStaysInsideTheShapeItSitsOnAndClearOfWhatLiesOverIt) {
+class Layout : public testing::TestWithParam<LanguageInfo> {};
+
+TEST_P(Layout, EveryTextStaysInsideTheShapeItSitsOnAndClearOfWhatLiesOverIt) {
   const struct {
     const char* screen;
     std::vector<std::string> taps;
@@ -237,6 +239,8 @@ TEST(Layout, EveryTextStaysInsideTheShapeItSitsOnAndClearOfWhatLiesOverIt) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.screen);
     Game game;
+    game.Open();
+    Host().localization->SetLanguage(GetParam().language);
     game.Start(LateGame().Set("SuperCash", 20'280));
     game.Tap({"OpenOverview", "StartAllEffects", "Close"});
     game->Wait(20);
@@ -245,5 +249,7 @@ TEST(Layout, EveryTextStaysInsideTheShapeItSitsOnAndClearOfWhatLiesOverIt) {
     EXPECT_THAT(TextsOutOfTheirShapes(game->scene().canvas()), testing::IsEmpty()) << game.TopScreen();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(In, Layout, testing::ValuesIn(kLanguages), [](const auto& info) { return info.param.code; });
 
 }  // namespace
