@@ -196,10 +196,11 @@ void AchievmentManager::OpenQuestCongratulationMask(Achievment achievment) {
 }
 
 void AchievmentManager::ShowSigns() {
-  // The bonus for all five is its tab's own business: the signs tell of the missions and the series alone.
+  // The bonus for all five is told on its tab alone: the main screen's sign tells of the missions and the series.
   const bool missionIsDue = IsAnyDue(DailyElevatorUpgrade, DailyUsedItem);
   const bool seriesIsDue = IsAnyDue(FarmArea1Upgrade, AreaAchievment);
-  for (const Ref<Node>& sign : TabDailyMissionsSign) sign->SetActive(missionIsDue);
+  const bool tabIsDue = missionIsDue || ProgressOf(DailyQuestCompletion).isDue;
+  for (const Ref<Node>& sign : TabDailyMissionsSign) sign->SetActive(tabIsDue);
   for (const Ref<Node>& sign : TabAchievmentsSign) sign->SetActive(seriesIsDue);
   AchievmentCollectableSign->SetActive(missionIsDue || seriesIsDue);
 }

@@ -155,9 +155,8 @@ void EventTimer::EndEvent() {
     }
     ShowOutcome();
     ExitEvent();
-  } else if (EventOverviewObj->IsShown() || eventRewards->IsLive()) {
-    ShowOutcome();
   }
+  // In a main area whatever is open stays as it is: the texts tell that the rewards wait.
 }
 
 void EventTimer::ShowOutcome() {

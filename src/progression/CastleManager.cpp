@@ -39,7 +39,9 @@ void CastleManager::ProveLockedRoomState(const CastleRoom& room) {
   const Slot& slot = slots[room.row];
   slot.picture->SetPicture(PictureOf(room));
   slot.level->Set(room.header + std::to_string(room.Factor() - 1));
-  slot.highlight->SetActive(room.IsAffordable() && !IsBuilding(room));
+  // A room that stands already tells of its next level while it is being built; its first build has only the
+  // scaffold to show.
+  slot.highlight->SetActive(room.IsAffordable() && (room.Factor() >= 2 || !IsBuilding(room)));
   slot.scaffold->SetActive(IsBuilding(room));
   slot.txtTimer->Set(CountdownOf(room));
 }

@@ -1,6 +1,7 @@
 #include "scenes/MainScreen.h"
 
 #include "platform/figures/Motion.h"
+#include "platform/ui/Banner.h"
 #include "production/CaveLayout.h"
 #include "scenes/kit/GameWidgets.h"
 #include "scenes/production/Production.h"
@@ -11,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kTopBarHeight = 90, kBottomBarHeight = 100, kSurfaceHeight = 470;
+constexpr float kTopBarHeight = 90, kBottomBarHeight = 100, kSurfaceHeight = 470, kNoticeHeight = 100;
 
 void OpenShop() { The<PlayerStats>()->OpenShop(); }
 
@@ -28,8 +29,8 @@ void BuildTopBar(Node& root, MainScreen& main, PlayerStats& stats) {
     return box;
   };
   main.incomePill = pill("icons/hourglass", -277, 236, 160, stats.title_idlecash_text, stats.idlecash_text);
-  main.goldPill = pill("icons/gold", -22, 264, 186, stats.title_cash_text, stats.cash_text);
-  main.gemsPill = pill("icons/gem", 215, 200, 96, stats.title_supercash_text, stats.supercash_text);
+main.goldPill = pill("icons/gold", -22, 264, 186, stats.title_cash_text, stats.cash_text);
+  main.gemsPill = pill("icons/gem", 215, 200, 88, stats.title_supercash_text, stats.supercash_text);  // Short of "+".
   const auto shopButton = [](Node& box, float x, float width) -> Node& {
     return Touchable(box, "OpenShop", {x, 0}, {width, 80}, OpenShop).node().Hide();
   };
@@ -148,8 +149,16 @@ void BuildMainScreen(Scene& scene) {
   BuildTopBar(root, main, stats);
   BuildBottomBar(root, main, stats);
 
-  // Below the top bar and over every screen, but in no one's way: it takes no touch.
-  Node& saveFailed = Box(scene.canvas(), "kit/ribbon", {0, root.Top() - kTopBarHeight - 46}, {780, 96}).Hide();
+  // Over every screen, and in no one's way: while it is up, all else is drawn a little smaller below it.
+  Node& saveFailed = scene.canvas().AddChild("save failed", {}, {800, kNoticeHeight}).Hide();
   saveFailed.layer = Screen::kFixedLayer + 2;
-  stats.saveFailed_text = Label(saveFailed, Key("saveFailed"), {0, 11}, {600, 52}, Bold(24));
+  saveFailed.Add<Shade>(kInk);
+  const Banner& banner = saveFailed.Add<Banner>(kNoticeHeight);
+  const float strip = root.size.x * (1 - banner.ScaleIn(root.size)) / 2, below = root.size.y - kNoticeHeight;
+  for (const float side : {-1.f, 1.f}) {
+    saveFailed.AddChild("side", {side * (root.size.x - strip) / 2, -kNoticeHeight / 2 - below / 2}, {strip, below})
+        .Add<Shade>(kInk);
+  }
+  Box(saveFailed, "kit/ribbon", {0, -2}, {790, 90});
+  stats.saveFailed_text = Label(saveFailed, Key("saveFailed"), {0, 9}, {600, 50}, Bold(24));
 }

@@ -4,6 +4,7 @@
 #include "platform/figures/Figure.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -40,6 +41,12 @@ float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.Size().x * box.Size
 
 Rect Offset(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
+// A box on the canvas, in the space of that object: the canvas is drawn smaller while a notice stands above it.
+Rect Within(const Node& node, const Rect& canvasBox) {
+  const Transform toCanvas = node.ToCanvas();
+  return {toCanvas.Undo(canvasBox.min), toCanvas.Undo(canvasBox.max)};
+}
+
 struct Sight {
   Rect box;
   float weight;
@@ -47,27 +54,69 @@ struct Sight {
 
 // What a player reads and looks at on the screen: each text, round its letters, and each figure. A caption of a button
 // that is not to be pressed now says less than the rest, and a heading, in large letters, much more.
-std::vector<Sight> SightsOf(Node& screen) {
-  constexpr float kCaption = 1, kSaying = 4, kHeading = 400, kHeadingSize = 40;
+std::vector<Sight> SightsOf(Node& screen, const Node& space) {
+  constexpr float kCaption = 1, kPicture = 0.5f, kSaying = 4, kHeading = 400, kHeadingSize = 40;
   std::vector<Sight> sights;
   screen.Visit([&](Node& node) {
     // A curtain hides what lies beneath it.
     if (const Shade* shade = node.Find<Shade>();
         shade && node.IsShown() && node.Find<Blocker>() && shade->color.a > 128) {
-      const Rect curtain = node.CanvasBox();
+      const Rect curtain = Within(space, node.CanvasBox());
       std::erase_if(sights, [&](const Sight& sight) { return curtain.Within(sight.box) == sight.box; });
     }
     if (const Text* text = node.Find<Text>(); text && text->IsLive()) {
       const Node* button = &node;
       while (button && !button->Find<Button>()) button = button->ParentOrNull();
-      sights.push_back({text->InkBox(), button ? kCaption : text->LetterSize() >= kHeadingSize ? kHeading : kSaying});
+      sights.push_back({Within(space, text->InkBox()), button                               ? kCaption
+                                                       : text->LetterSize() >= kHeadingSize ? kHeading
+                                                                                            : kSaying});
     }
     if (const Figure* figure = node.Find<Figure>(); figure && figure->IsLive()) {
-      sights.push_back({figure->CanvasBox(), kSaying});
+      sights.push_back({Within(space, figure->CanvasBox()), kSaying});
+    }
+    // A painting or a picture that stands still, not the panels, buttons and pills of the kit, which their words
+    // stand for, nor a sparkle.
+    const Image* image = node.Find<Image>();
+    const std::string_view picture = image && image->IsLive() && image->picture() ? image->picture()->name : "";
+    if (!picture.empty() && !picture.starts_with("kit/") && !picture.starts_with("fx/") &&
+        node.ToCanvas().xAxis.y == 0) {
+      sights.push_back({Within(space, node.CanvasBox()), kPicture});
     }
   });
   return sights;
 }
+
+Rect Union(const Rect& one, const Rect& other) {
+  return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+          {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
+// The hole round what is pointed at takes in its own words that stick out of it, with what they are written on, as a
+// room's name plate below it.
+Rect Opening(Node& target, const Node& space) {
+  constexpr float kMargin = 3;
+  Rect hole = Within(space, target.CanvasBox()).Grown(kMargin);
+  target.Visit([&](Node& node) {
+    if (const Text* text = node.Find<Text>(); text && text->IsLive() && !text->text().empty()) {
+      hole = Union(hole, Within(space, text->InkBox()).Grown(kMargin));
+      if (&node != &target && &node.Parent() != &target) hole = Union(hole, Within(space, node.Parent().CanvasBox()));
+    }
+  });
+  return hole;
+}
+
+// The frame round the hole stands off it by as much as it can without lying across the words beside it.
+Rect Frame(const Rect& hole, const std::vector<Rect>& words) {
+  constexpr float kWidth = 15, kMost = 12;
+  for (float off = kMost; off >= 0; off -= 2) {
+    const Rect frame = hole.Grown(off), inside = frame.Grown(-kWidth);
+    if (std::ranges::none_of(words, [&](const Rect& ink) { return ink.Touches(frame) && inside.Within(ink) != ink; }))
+      return frame;
+  }
+  return hole.Grown(kMost);
+}
+
+constexpr float kOtherControl = 8;  // For the hand, a unit of another control hidden costs as much as this.
 
 float Covered(const Rect& box, const std::vector<Sight>& sights) {
   float area = 0;
@@ -163,16 +212,24 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
   for (const Node* node = target; node; node = node->ParentOrNull()) {
     if (ScrollView* view = node->Find<ScrollView>()) view->ScrollTo(*target);
   }
-  const Rect all = overlay->Box(), hole = target ? target->CanvasBox().Grown(3) : Rect{};
+  const Rect all = overlay->Box(), hole = target ? Opening(*target, *overlay) : Rect{};
   const Rect around[] = {{all.min, {all.max.x, hole.min.y}},
                          {{all.min.x, hole.max.y}, all.max},
                          {{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
                          {{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}};
   for (size_t side = 0; side < shades.size(); ++side) Place(shades[side]->SetActive(dimTheRest), around[side]);
-  Place(highlight->SetActive(target && dimTheRest), hole.Grown(12));
+  std::vector<Rect> words;
+  std::vector<Sight> others;  // Controls that the hand must not seem to point at.
+  TopScreen().Visit([&](Node& node) {
+    if (const Text* text = node.Find<Text>(); text && text->IsLive() && !text->text().empty())
+      words.push_back(Within(*overlay, text->InkBox()));
+    if (const Button* button = node.Find<Button>(); button && button->IsLive() && target && !target->IsWithin(node))
+      others.push_back({Within(*overlay, node.CanvasBox()), kOtherControl});
+  });
+  Place(highlight->SetActive(target && dimTheRest), Frame(hole, words));
 
   // Neither the hand nor the foreman covers what is pointed at, and as little as they can of the texts and figures.
-  const std::vector<Sight> sights = SightsOf(TopScreen());
+  const std::vector<Sight> sights = SightsOf(TopScreen(), *overlay);
   const auto cost = [&](const Rect& box, const std::vector<Rect>& keepClear) {
     const float outside = Area(box) - Area(box.Within(all));
     float hidden = 0;
@@ -188,18 +245,23 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
     const Node& hand = pointer->Child(0).Child(0);
     const float off = std::max(0.f, hand.size.y / 2 - hand.position.y) + 2;
     const Vec2 middle = hole.Centre();
-    const Aim aims[] = {
-        {{middle.x, hole.min.y - off}, 180}, {{hole.max.x + off, middle.y}, -90}, {{hole.min.x - off, middle.y}, 90}};
+    constexpr float kSmall = 0.6f;
+    const Aim aims[] = {{{middle.x, hole.min.y - off}, 180},
+                        {{hole.max.x + off, middle.y}, -90},
+                        {{hole.min.x - off, middle.y}, 90},
+                        {{hole.max.x + off * kSmall, middle.y}, -90, kSmall},
+                        {{hole.min.x - off * kSmall, middle.y}, 90, kSmall}};
     size_t best = 0;
     float prices[std::size(aims)], lowest = 0;
     for (size_t aim = 0; aim < std::size(aims); ++aim) {
-      prices[aim] = cost(HandBox(aims[aim]), {hole});
+      prices[aim] = cost(HandBox(aims[aim]), {hole}) + Covered(HandBox(aims[aim]), others);
       if (aim == 0 || prices[aim] < lowest) best = aim, lowest = prices[aim];
     }
     if (aim_ < std::size(aims) && prices[aim_] <= lowest + kSteadiness) best = aim_;
     aim_ = best;
     pointer->position = aims[best].tip;
     pointer->rotation = aims[best].degrees;
+    pointer->scale = {aims[best].scale, aims[best].scale};
     keepClear.push_back(HandBox(aims[best]));
   }
 
@@ -225,7 +287,7 @@ void Guide::PointAt(Node* target, bool dimTheRest, bool withHand) {
 // Where the hand can reach as it bobs, with its tip at the aim.
 Rect Guide::HandBox(const Aim& aim) const {
   const Node& hand = pointer->Child(0).Child(0);
-  const Transform turned = Transform::Of(aim.tip, {1, 1}, aim.degrees);
+  const Transform turned = Transform::Of(aim.tip, {aim.scale, aim.scale}, aim.degrees);
   const Rect still = turned.Bounds(Rect::Around(hand.position, hand.size));
   const Vec2 away = turned.Turn({0, kBob});
   const Rect bobbed = Offset(still, away);
@@ -236,8 +298,8 @@ Rect Guide::HandBox(const Aim& aim) const {
 // The foreman and his bubble, round the speaker's middle.
 std::vector<Rect> Guide::SpeakerParts() const {
   const Rect bubble = Rect::Around(speaker->Child(0).position, speaker->Child(0).size);
-  const Rect foreman = speaker->Child("foreman").Get<Figure>().CanvasBox();
-  std::vector<Rect> parts{bubble, Offset(foreman, Vec2{} - speaker->ToCanvas().origin)};
+  const Rect foreman = Within(*speaker, speaker->Child("foreman").Get<Figure>().CanvasBox());
+  std::vector<Rect> parts{bubble, foreman};
   if (next->node().IsShown()) parts.push_back(Rect::Around(next->node().position, next->node().size));
   return parts;
 }

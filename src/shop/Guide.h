@@ -63,6 +63,7 @@ class Guide : public Component {
   struct Aim {
     Vec2 tip;
     float degrees;
+    float scale = 1;  // Smaller where there is little room.
   };
   static constexpr float kBob = 25;  // How far the hand bobs away from its tip.
   // How much better, in units of text hidden, a new place for the hand or the foreman must be to be taken.

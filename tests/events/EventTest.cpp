@@ -238,6 +238,27 @@ TEST(Event, IsJoinedPlayedLeftEndedAndClaimedAcrossARestart) {
   EXPECT_EQ(std::tuple(State::gvAreaNumber, State::CavesBought(), State::gvEventPoints), std::tuple(9, 0, 0));
 }
 
+// An end seen in a main area changes only the words: the overview or the list that the player has open stays.
+TEST(Event, AnEndSeenInAMainAreaLeavesOpenWhatIsOpen) {
+  for (const auto& opened : {std::vector<std::string>{"OpenEvent"}, {"OpenEvent", "OpenEventRewards"}}) {
+    SCOPED_TRACE(opened.back());
+    Game game;
+    game.Start(Veteran());
+    Enter(game);
+    The<PlayerStats>()->AddEventpoints(500);
+    game.Tap({"OpenExitEvent", "ExitEvent"});
+    CollectOfflineGold(game);
+    for (const std::string& button : opened) game->Tap(button);
+    const std::vector<std::string> screens = game->Screens();
+    game->MoveClock(2 * kDay);
+    game->Wait(1);
+    EXPECT_TRUE(EventTimer::IsOver());
+    EXPECT_EQ(game->Screens(), screens);
+    EXPECT_EQ(game.Text("TimerStartEvent"), "Claim");
+    EXPECT_FALSE(game->CanTap("GetEventReward"));
+  }
+}
+
 TEST(Event, TheListTintsTheMilestonesThatTheTicketsReachGreen) {
   Game game;
   game.Start(Veteran());

@@ -256,7 +256,7 @@ TEST(Missions, FiveMissionsAndTheirBonusPayOnceADay) {
       EXPECT_FALSE(game->CanTap(CollectButton("DailyQuestCompletion")));
       EXPECT_EQ(CollectAll(game, mission), 1) << mission;
     }
-    EXPECT_FALSE(The<AchievmentManager>()->TabDailyMissionsSign[0]->IsShown());  // The bonus lights no sign.
+    EXPECT_TRUE(The<AchievmentManager>()->TabDailyMissionsSign[0]->IsShown());  // The bonus lights its tab.
     EXPECT_EQ(CollectAll(game, "DailyQuestCompletion"), 1);
     EXPECT_FALSE(The<AchievmentManager>()->TabDailyMissionsSign[0]->IsShown());
     The<AchievmentManager>()->OpenQuestCongratulationMask(Achievment::DailyQuestCompletion);
@@ -266,23 +266,29 @@ TEST(Missions, FiveMissionsAndTheirBonusPayOnceADay) {
   }
 }
 
-// The signs tell of the five missions and of the long series; the bonus for all five waits in its row unsigned.
-TEST(Missions, TheSignsTellOfTheMissionsAndTheSeriesAlone) {
+// The tabs tell of what is due behind them, the bonus for all five too; the main screen's sign tells of the five
+// missions and of the long series.
+TEST(Missions, TheSignsTellOfWhatIsDueAndTheMainOneNotOfTheBonus) {
+  const auto allFive = [] {
+    State::gvDailyElevatorUpgrade = State::gvDailyBankUpgrade = State::gvDailyHeroUpgrade = true;
+    State::gvDailyOfflineUpgrade = State::gvIsDailyItemUsed = true;
+  };
   const struct {
     const char* name;
     Save save;
     std::function<void()> prepare;
-    bool missions, series;
+    bool missionsTab, seriesTab, main;
   } cases[] = {
-      {"nothing", Save().Caves(1), [] {}, false, false},
-      {"a mission", Save().Caves(1), [] { State::gvDailyUpgradedElevatorLvl = 7; }, true, false},
-      {"the bonus for all five", Save().Caves(1),
-       [] {
-         State::gvDailyElevatorUpgrade = State::gvDailyBankUpgrade = State::gvDailyHeroUpgrade = true;
-         State::gvDailyOfflineUpgrade = State::gvIsDailyItemUsed = true;
+      {"nothing", Save().Caves(1), [] {}, false, false, false},
+      {"a mission", Save().Caves(1), [] { State::gvDailyUpgradedElevatorLvl = 7; }, true, false, true},
+      {"the bonus for all five", Save().Caves(1), allFive, true, false, false},
+      {"the bonus, claimed", Save().Caves(1),
+       [&] {
+         allFive();
+         AchievmentManager::gvAreDailyQuestsCompleted = true;
        },
-       false, false},
-      {"a series", Save().Caves(1).Set("LoginMultipleDaysCount", 9), [] {}, false, true},
+       false, false, false},
+      {"a series", Save().Caves(1).Set("LoginMultipleDaysCount", 9), [] {}, false, true, true},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -291,9 +297,9 @@ TEST(Missions, TheSignsTellOfTheMissionsAndTheSeriesAlone) {
     row.prepare();
     game.Tap({"OpenMissions", "Close"});
     const AchievmentManager& signs = *The<AchievmentManager>();
-    EXPECT_EQ(signs.TabDailyMissionsSign[0]->IsActive(), row.missions);
-    EXPECT_EQ(signs.TabAchievmentsSign[0]->IsActive(), row.series);
-    EXPECT_EQ(signs.AchievmentCollectableSign->IsActive(), row.missions || row.series);
+    EXPECT_EQ(signs.TabDailyMissionsSign[0]->IsActive(), row.missionsTab);
+    EXPECT_EQ(signs.TabAchievmentsSign[0]->IsActive(), row.seriesTab);
+    EXPECT_EQ(signs.AchievmentCollectableSign->IsActive(), row.main);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/storage/Localization.h"
 #include "progression/CastleManager.h"
 #include "progression/CastleRooms.h"
+#include "progression/CastleTimer.h"
 #include "progression/ResetManager.h"
 #include "state/Formulas.h"
 #include "state/PlayerStats.h"
@@ -226,6 +227,26 @@ TEST(Castle, AHighlightPutOutShowsNothingAndLitAgainBrightensOnFromWhereItWas) {
     game->Wait(0.1);
     EXPECT_GT(highlight.alpha, left);
     EXPECT_LT(highlight.alpha, left + 0.2) << "neither from full strength nor from nothing";
+  }
+}
+
+// A room that stands already is lit while its next level is built, as long as the keys cover that level; a first
+// build shows its scaffold alone.
+TEST(Castle, ARoomBeingBuiltIsLitWhileTheKeysCoverItsPrice) {
+  const struct {
+    int level, keys;
+    bool lit;
+  } cases[] = {{1, 200, true}, {1, 199, false}, {0, 100, false}, {0, 99, false}};
+  const CastleRoom& bathroom = kCastleRooms[3];
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << row.level << ", " << row.keys << " keys");
+    Game game;
+    game.Start(Landlord().Set("CastleFactorEffectTime", row.level + 1).Set("CastleKeys", row.keys));
+    game.Tap({"OpenMap", "OpenCastle", "ProveCastleRoom:Bathroom", "SelectRoomToUpgrade", "Close"});
+    game->Wait(1);
+    ASSERT_GT(CastleTimer::gvCastleTimerArray[bathroom.row][CastleTimerColumn::End], 0);
+    EXPECT_EQ(The<CastleManager>()->slots[bathroom.row].highlight->IsShown(), row.lit);
+    EXPECT_TRUE(The<CastleManager>()->slots[bathroom.row].scaffold->IsShown());
   }
 }
 

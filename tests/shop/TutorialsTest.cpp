@@ -5,6 +5,8 @@
 #include "platform/engine/Node.h"
 #include "platform/figures/Figure.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "progression/CardManager.h"
@@ -259,12 +261,14 @@ TEST(FeatureTutorials, TheCardLessonSkipsTheEquipOnlyForItsOwnCard) {
   }
 }
 
-// Where, on the canvas, the labels of that name stand on a screen.
+// Where, on the canvas, the labels of that name stand on a screen, and the pictures.
 std::vector<Rect> InksOf(Node& screen, std::string_view label) {
   std::vector<Rect> inks;
   screen.Visit([&](Node& node) {
     if (const Text* text = node.Find<Text>(); text && text->IsLive() && text->Name() == label) {
       inks.push_back(text->InkBox());
+    } else if (const Image* image = node.Find<Image>(); image && image->IsLive() && node.name == label) {
+      inks.push_back(node.CanvasBox());
     }
   });
   return inks;
@@ -291,12 +295,28 @@ class Sightlines {
         kept.emplace_back("the button", node.CanvasBox());
       }
     });
+    std::vector<std::pair<std::string, Rect>> spokenOf;
     if (const auto talk = kTalks.find(step); talk != kTalks.end()) {
       seen_.insert(step);
       for (const char* label : talk->second) {
         const std::vector<Rect> inks = InksOf(screen, label);
         EXPECT_FALSE(inks.empty()) << label;
-        for (const Rect& ink : inks) kept.emplace_back(label, ink);
+        for (const Rect& ink : inks) spokenOf.emplace_back(label, ink);
+      }
+    }
+    kept.insert(kept.end(), spokenOf.begin(), spokenOf.end());
+    // No frame, neither his round what he points at nor a lit one of the screen, lies across what he speaks of.
+    std::vector<Rect> frames;
+    if (guide.highlight->IsShown()) frames.push_back(guide.highlight->CanvasBox());
+    screen.Visit([&](Node& node) {
+      const Image* image = node.Find<Image>();
+      if (image && image->IsLive() && image->picture() && image->picture()->name == "kit/highlight")
+        frames.push_back(node.CanvasBox());
+    });
+    for (const Rect& frame : frames) {
+      const Rect inside = frame.Grown(-15);
+      for (const auto& [what, ink] : spokenOf) {
+        EXPECT_FALSE(ink.Touches(frame) && inside.Within(ink) != ink) << "a frame covers " << what;
       }
     }
     // While the step and its target stay, the hand and the foreman stay.
@@ -319,6 +339,7 @@ class Sightlines {
         guides.emplace_back("bubble", guide.speaker->Child(0).CanvasBox());
         guides.emplace_back("foreman", guide.speaker->Child("foreman").Get<Figure>().CanvasBox());
       }
+      if (guide.next->IsLive()) guides.emplace_back("Next", guide.next->node().CanvasBox());
       for (const auto& [who, box] : guides) {
         for (const auto& [what, clear] : kept) EXPECT_FALSE(box.Touches(clear)) << "the " << who << " covers " << what;
       }
@@ -338,11 +359,13 @@ class Sightlines {
       {"Main OpenSummon", {"title_supercash_text", "supercash_text", "caveAddHero"}},  // The gem counter, the cave.
       {"Summon NewLowHero", {"navSummon", "herotickets_text"}},                        // The title, the tickets.
       {"Summon CloseHeroDisplay", {"buyHeroName_text", "effect_text"}},                // The close-up.
-      {"CaveHeroes SetHeroInFarm", {"title", "caveHeroesClear", "name_text", "lvl_text"}},
+      {"CaveHeroes SetHeroInFarm", {"title", "caveHeroesClear", "name_text", "lvl_text", "sellHeroConfirm"}},
       {"HeroUpgrade UpgradeHeroLvl", {"hero_level", "hero_total_damage", "hero_damage"}},  // The level banner.
       {"Items Next", {"navItems", "itemsGoldHint"}},                         // The title, the hint to tap.
       {"Cards ActivateCard:2", {"txtStatusProgressBar", "txtDescription"}},  // The copies bar.
-      {"Event Next", {"actualEventNameTxt", "eventAbout"}},
+      {"Event Next",
+       {"actualEventNameTxt", "eventAbout", "EventOverviewBG", "eventCountdown"}},  // Its picture, its time.
+      {"Castle Next", {"mapCastle", "txtLevelLibrary"}},
       {"Training Next", {"mapBarrack", "trainingAbout"}},
       {"Library Next", {"mapLibrary"}},
   };
@@ -377,10 +400,13 @@ TEST(Guide, CoversNeitherWhatItPointsAtNorWhatItSpeaksOfInAnyStep) {
     game.Start(WithAllBuildingsDue());
     The<PlayerStats>()->AddCastleKeys(10);
     game.Tap({"OpenHeroUpgrade", "UpgradeHeroLvl"});
-    for (int turn = 0; turn < 12; ++turn) {
-      game->Wait(0.1);
-      follow(game);
-      if (game.TopScreen() != "Main") game->Tap("Close");
+    for (const bool castleIsOpen : {false, true}) {  // It opens at the next start.
+      if (castleIsOpen) game.Restart();
+      for (int turn = 0; turn < 12; ++turn) {
+        game->Wait(0.1);
+        follow(game);
+        if (game.TopScreen() != "Main") game->Tap("Close");
+      }
     }
   }
   sightlines.Done();

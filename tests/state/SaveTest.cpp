@@ -1,14 +1,23 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "events/EventTimer.h"
 #include "platform/FakeServer.h"
+#include "platform/engine/Scene.h"
+#include "platform/figures/Figure.h"
 #include "platform/services/Backend.h"
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Localization.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 #include "scenes/Game.h"
+#include "shop/Guide.h"
 #include "state/PlayerStats.h"
 #include "state/SaveData.h"
 #include "support/Faults.h"
@@ -323,6 +332,135 @@ TEST(Record, ASaveThatCannotBeWrittenIsToldUntilOneIs) {
     };
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved|cannot be written");
   }
+}
+
+void LimitFileSize(rlim_t bytes) {
+  const rlimit limit{bytes, RLIM_INFINITY};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A file grown past the process's limit is no full device: the ribbon names the file that it keeps trying to write.
+bool ToldOfAFailedSave(Game& game) {
+  return game.Shows(Tr("saveFailed", {DataFolder::ForThePlayer(game.options.data / "preferences.db")}));
+}
+
+// The notice of a failed save stands above every screen and over none of its buttons, texts, or the foreman and his
+// bubble; once a save succeeds again, all is back where it was.
+TEST(Record, TheNoticeOfAFailedSaveHidesNothingOnAnyScreen) {
+  const struct {
+    const char* screen;
+    std::optional<Save> save;
+    std::vector<std::string> taps;
+  } cases[] = {
+      {"Tutorial", {}, {}},
+      {"Main", LateGame(), {}},
+      {"Cards", LateGame(), {"OpenCards"}},
+      {"Summon", LateGame(), {"OpenSummon"}},
+      {"Shop", LateGame(), {"OpenShop"}},
+      {"Settings", LateGame(), {"OpenSettings"}},
+      {"Elevator", LateGame(), {"OpenElevator"}},
+      {"Items", LateGame(), {"OpenItems"}},
+      {"Album", LateGame(), {"OpenAlbum"}},
+      {"Missions", LateGame(), {"OpenMissions"}},
+      {"DailyReward", LateGame(), {"OpenDailyReward"}},
+      {"Map", LateGame(), {"OpenMap"}},
+      {"Castle", LateGame(), {"OpenMap", "OpenCastle"}},
+      {"CastleRoom", LateGame(), {"OpenMap", "OpenCastle", "ProveCastleRoom:Kitchen"}},
+      {"Event", LateGame(), {"OpenEvent"}},
+      {"CaveHeroes", LateGame(), {"OpenCaveHeroes"}},
+      {"HeroUpgrade", LateGame(), {"OpenHeroUpgrade"}},
+      {"Overview", LateGame(), {"OpenOverview"}},
+  };
+  const auto play = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::ostringstream faults;
+    for (const auto& row : cases) {
+      Game game;
+      row.save ? game.Start(*row.save) : game.Start();
+      for (const std::string& tap : row.taps) game->Tap(tap);
+      game->Wait(1);
+      const auto where = [](const std::vector<Player::SeenButton>& buttons) {
+        std::ostringstream places;
+        for (const auto& button : buttons)
+          places << button.name << " " << button.pixels.min.x << " " << button.pixels.min.y << " "
+                 << button.pixels.max.x << " " << button.pixels.max.y << "\n";
+        return places.str();
+      };
+      const auto before = where(game->Buttons());
+
+      LimitFileSize(1000);
+      game->Wait(2);
+      // What is seen of each: what lies beyond the canvas or beyond its list's edge is not.
+      Node& canvas = game->scene().canvas();
+      const auto seenOf = [&](const Node& node, Rect box) {
+        for (const Node* above = &node; above; above = above->ParentOrNull()) {
+          if (above->Find<ScrollView>() || above == &canvas) box = box.Within(above->CanvasBox());
+        }
+        return box;
+      };
+      const Node& notice = The<PlayerStats>()->saveFailed_text->node().Parent();
+      std::vector<std::pair<std::string, Rect>> seen;
+      canvas.Visit([&](Node& node) {
+        if (node.IsWithin(notice)) return;
+        if (const Button* button = node.Find<Button>(); button && button->IsLive()) {
+          seen.emplace_back(node.name, seenOf(node, node.CanvasBox()));
+        }
+        if (const Text* text = node.Find<Text>(); text && text->IsLive()) {
+          seen.emplace_back(text->Name(), seenOf(node, text->InkBox()));
+        }
+      });
+      const Guide& guide = *The<Guide>();
+      if (guide.speaker->IsShown()) {
+        seen.emplace_back("bubble", guide.speaker->Child(0).CanvasBox());
+        seen.emplace_back("foreman", guide.speaker->Child("foreman").Get<Figure>().CanvasBox());
+      }
+      if (!game.IsOpen(row.screen) || !ToldOfAFailedSave(game)) faults << row.screen << ": not told\n";
+      for (const auto& [name, box] : seen) {
+        if (box.Touches(notice.CanvasBox())) faults << row.screen << ": the notice covers " << name << "\n";
+      }
+
+      LimitFileSize(RLIM_INFINITY);
+      game->Wait(2);
+      if (ToldOfAFailedSave(game)) faults << row.screen << ": still told\n";
+      if (where(game->Buttons()) != before) faults << row.screen << ": not back in place\n";
+    }
+    std::cerr << faults.str();
+    _exit(faults.str().empty() ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved");
+}
+
+// Under the notice all is drawn smaller, and the guide with it: his hand still points at the step's button, and the tap
+// lands on it.
+TEST(Record, UnderTheNoticeTheGuideStillPointsAtTheStepsButton) {
+  const auto play = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    Game game;
+    game.Start();
+    LimitFileSize(1000);
+    game->Wait(2);
+    // Up to a step in the upper half of the screen, where the canvas moves most.
+    const std::string wanted = "OpenCaveHeroes";
+    for (int turn = 0; turn < 100; ++turn) {
+      game->Wait(0.3);
+      const auto buttons = game->Buttons();
+      if (buttons.size() == 1 && buttons[0].name != wanted) game->Tap(buttons[0].name);
+    }
+    const Guide& guide = *The<Guide>();
+    const auto buttons = game->Buttons();
+    const Node* step = nullptr;
+    game->scene().canvas().Visit([&](Node& node) {
+      if (node.name == wanted && node.IsShown()) step = &node;
+    });
+    const Rect hand = guide.pointer->Child(0).Child(0).CanvasBox();
+    const bool pointed = step && buttons.size() == 1 && buttons[0].name == wanted && guide.pointer->IsShown() &&
+                         !hand.Touches(step->CanvasBox()) && hand.Grown(30).Touches(step->CanvasBox());
+    game->Tap(wanted);
+    const bool told = ToldOfAFailedSave(game);
+    LimitFileSize(RLIM_INFINITY);
+    _exit(pointed && told && game.IsOpen("CaveHeroes") ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "could not be saved");
 }
 
 TEST(CloudCopy, WinsOnlyIfItIsLongerAndReadable) {

@@ -50,7 +50,10 @@ void BuildEvent(Scene& scene) {
   timer.actualEventNameTxt = window.title;
 
   timer.EventOverviewBG = Art(panel, "", {0, 302}, {kInnerWidth, 320});
-  timer.TimerStartEvent[EventTimer::kOverviewCountdown] = Pill(panel, "icons/clock", {0, 142}, {400, 58}).amount;
+  timer.EventOverviewBG->node().name = "EventOverviewBG";
+  const AmountPill countdown = Pill(panel, "icons/clock", {0, 142}, {400, 58});
+  countdown.node.name = "eventCountdown";
+  timer.TimerStartEvent[EventTimer::kOverviewCountdown] = countdown.amount;
   timer.EventSignImg = Icon(panel, "", {-252, 28}, 130);
   Label(panel, Key("eventAbout"), {72, 28}, {484, 150}, Plain(26).Left());
 

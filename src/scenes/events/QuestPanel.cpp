@@ -21,7 +21,7 @@ void BuildQuestPanel(Scene& scene) {
   quests.gemsRewardImage = FollowingSide(Icon(panel, "icons/gem", {kPrizeX, 8}, 56)).node().Hide();
   quests.ticketsRewardImage = Icon(panel, "icons/event-ticket", {kPrizeX, 8}, 56).node().Hide();
   for (Ref<Text>* amount : {&quests.txtBonusAmount, &quests.txtBonusAmountGems, &quests.txtEventBonusAmount}) {
-    *amount = Label(panel, "", {kPrizeX, -23}, {76, 26}, Bold(20));
+    *amount = Label(panel, "", {kPrizeX, -12}, {76, 26}, Bold(20));  // On the disc.
   }
 
   // The prize flies to its counter, over the top bar and the side buttons.

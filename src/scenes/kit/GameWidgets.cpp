@@ -85,7 +85,7 @@ LevelParts LevelButton(Node& parent, const std::string& screen, Vec2 at, Vec2 si
   Node& button = made.button.node();
   made.label.node().position.y = -8;
   Label(button, Key("level"), {0, 22}, {size.x - 18, 26}, Bold(21));
-  Node& sign = Art(button, "kit/badge-up", size / 2 - Vec2{12, 6}).node().Hide();
+  Node& sign = Art(button, "kit/badge-up", size / 2 + Vec2{-12, 10}).node().Hide();  // Above the word, in any language.
   sign.Add<Sway>([](float seconds) { return Transform::Of({0, 3 * std::sin(5 * seconds)}); });
   return {made.button, made.label, sign};
 }

@@ -30,7 +30,7 @@ SkillTimerSlider& SkillButton(Node& parent, const std::string& place, Vec2 at, S
   Icon(dial, "kit/disc", {}, 78).tint = kPlum;
   slider.dial = dial;
   slider.ring = Icon(dial, "kit/ring", {}, 78);
-  slider.EffectCountdownDisplay = Label(node, "", {}, {84, 34}, Bold(26));
+  slider.EffectCountdownDisplay = Label(node, "", {}, {68, 30}, Bold(26));  // Within the dial.
   slider.Follow(timer);
   return slider;
 }

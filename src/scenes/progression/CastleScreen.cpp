@@ -27,13 +27,15 @@ void AddSlot(Node& cutaway, CastleManager& castle, const CastleRoom& room) {
                  castle.ProveCastleRoom(room.row);
                }).node();
   Image& picture = slot.Add<Image>();
-  Node& highlight = Box(slot, "kit/highlight", {}, {324, 224});
+  Node& highlight = Box(slot, "kit/highlight", {0, -14}, {324, 252});  // Round the name plate too.
   highlight.Add<FadeEffectCastleRooms>();
-  Icon(highlight, "icons/key", {118, 68}, 52);
+  Icon(highlight, "icons/key", {118, 82}, 52);
   Node& scaffold = Scaffold(slot, {});
   Text& countdown = Plate(scaffold, "", {0, -52}, {250, 38}, Gold(22));
   countdown.node().name = std::string("txtTimer") + room.key;
-  castle.slots.push_back({picture, highlight, scaffold, Plate(slot, "", {0, -104}, {260, 38}, Bold(22)), countdown});
+  Text& level = Plate(slot, "", {0, -104}, {260, 38}, Bold(22));
+  level.node().name = std::string("txtLevel") + room.key;
+  castle.slots.push_back({picture, highlight, scaffold, level, countdown});
 }
 
 void BuildRoomPanel(Scene& scene, CastleManager& castle) {

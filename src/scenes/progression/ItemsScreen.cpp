@@ -34,7 +34,7 @@ void BuildEntry(Node& entry, int itemNr) {
     Icon(foot, GameState::IsEventArea() ? "icons/gold-event" : "icons/gold", {-48, 5}, 30);
   } else {
     Icon(foot, "icons/clock", {-44, 5}, 32);
-    Label(frame, "x" + std::to_string(kind), {-18, -38}, {84, 42}, Gold(34).Left());
+    Label(frame, "x" + std::to_string(kind), {-18, -30}, {84, 42}, Gold(34).Left());  // Clear of the foot.
   }
   use.itemValue = Label(foot, "", {16, 5}, {96, 36}, Bold(26));
 }

@@ -57,5 +57,5 @@ void BuildVideoBoost(Scene& scene) {
   shine.tint = Color::Hex(0xffc455);
   shine.node().layer = -1;
   stats.AdBoostShining = shine.node().Add<ScaleUI>();
-  VideoMark(open.node(), {46, 44}, 36);
+  VideoMark(open.node(), {54, 52}, 36);  // Clear of "x2".
 }
