@@ -29,7 +29,7 @@ void BuildTopBar(Node& root, MainScreen& main, PlayerStats& stats) {
     return box;
   };
   main.incomePill = pill("icons/hourglass", -277, 236, 160, stats.title_idlecash_text, stats.idlecash_text);
-main.goldPill = pill("icons/gold", -22, 264, 186, stats.title_cash_text, stats.cash_text);
+  main.goldPill = pill("icons/gold", -22, 264, 186, stats.title_cash_text, stats.cash_text);
   main.gemsPill = pill("icons/gem", 215, 200, 88, stats.title_supercash_text, stats.supercash_text);  // Short of "+".
   const auto shopButton = [](Node& box, float x, float width) -> Node& {
     return Touchable(box, "OpenShop", {x, 0}, {width, 80}, OpenShop).node().Hide();
