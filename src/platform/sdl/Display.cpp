@@ -25,7 +25,6 @@ constexpr const char* kNoDisplay = "no display: the game needs a desktop to open
 struct VideoSystem {
   explicit VideoSystem(Display::Kind kind) {
     System::TuneMemoryForDrawing();
-    System::ReadyPictureDecoders();
     // Without a GPU, the GL driver spreads each frame over every core, and on many cores more time goes into handing
     // the work round than into drawing. Half the cores, from four to eight, draw the frame that answers a tap soonest
     // and cost little more while the game stands still. A setting of the player's wins.

@@ -18,17 +18,19 @@ size_t BytesOf(const Picture& picture) { return size_t(picture.pixels.x * pictur
 
 }  // namespace
 
-PictureReader::PictureReader(const Pictures& pictures, bool premultiplied)
-    : premultiplied_(premultiplied), ahead_([this, slow = pictures.Larger(kSlowPixels)] {
-        System::LowerThisThread();  // It gives way to the threads that draw.
-        for (const Picture* picture : slow) {
-          if (const std::lock_guard lock(mutex_); stopping_) return;
-          Atlas::Framed framed = Atlas::Frame(FromFile(*picture), true, premultiplied_);
-          const std::lock_guard lock(mutex_);
-          readAhead_.emplace(picture, std::move(framed));
-        }
-        ReadAheadWhenAsked();
-      }) {}
+PictureReader::PictureReader(const Pictures& pictures, bool premultiplied) : premultiplied_(premultiplied) {
+  System::ReadyPictureDecoders();  // Here, on the thread that makes the reader, before any reads.
+  ahead_ = std::thread([this, slow = pictures.Larger(kSlowPixels)] {
+    System::LowerThisThread();  // It gives way to the threads that draw.
+    for (const Picture* picture : slow) {
+      if (const std::lock_guard lock(mutex_); stopping_) return;
+      Atlas::Framed framed = Atlas::Frame(FromFile(*picture), true, premultiplied_);
+      const std::lock_guard lock(mutex_);
+      readAhead_.emplace(picture, std::move(framed));
+    }
+    ReadAheadWhenAsked();
+  });
+}
 
 PictureReader::~PictureReader() {
   {

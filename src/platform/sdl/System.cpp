@@ -85,6 +85,14 @@ void ReadyPictureDecoders() {
   // The first picture decoded would otherwise ready them, on whichever reading thread comes first.
   static const int ready = IMG_Init(IMG_INIT_PNG);
   if (!(ready & IMG_INIT_PNG)) SDL_Log("The PNG decoder is not ready: %s", IMG_GetError());
+  // The surfaces of one pixel format share SDL's description of it, which the first of them makes and the last frees,
+  // under a lock of SDL's that a thread sanitizer does not see. Those that pictures are decoded into and read in are
+  // made here, before any thread reads one, and kept.
+  static const bool described = [] {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) SDL_AllocFormat(format);
+    return true;
+  }();
+  (void)described;
 }
 
 bool StartVideo() {
