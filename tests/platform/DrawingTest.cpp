@@ -17,10 +17,7 @@
 #include "scenes/heroes/HeroWidgets.h"
 #include "scenes/kit/Kit.h"
 #include "support/Game.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/Leaks.h"
 
 namespace {
 
@@ -37,14 +34,7 @@ Save FifthArea(int caves) {
 }
 
 struct Drawing : testing::Test {
-#ifdef __SANITIZE_ADDRESS__
-  // The software GL driver keeps some of what it takes to the end; that is not ours to free. First in, last out.
-  struct Unchecked {
-    Unchecked() { __lsan_disable(); }
-    ~Unchecked() { __lsan_enable(); }
-  } unchecked;
-#endif
-
+  UncheckedLeaks unchecked;
   Game game;
   Display& display = game.Open().display();
 };

@@ -8,10 +8,12 @@
 
 #include "platform/sdl/Display.h"
 #include "support/Game.h"
+#include "support/Leaks.h"
 
 namespace {
 
 TEST(VideoDriver, ThePlayersOwnOpensTheWindowAndNoneOpensItOnNothing) {
+  [[maybe_unused]] UncheckedLeaks unchecked;
   Game game;
   const Platform& platform = game.Open().platform();
   unsetenv("DISPLAY");
