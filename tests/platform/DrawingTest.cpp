@@ -17,10 +17,7 @@
 #include "scenes/heroes/HeroWidgets.h"
 #include "scenes/kit/Kit.h"
 #include "support/Game.h"
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/Leaks.h"
 
 namespace {
 
@@ -37,14 +34,7 @@ Save FifthArea(int caves) {
 }
 
 struct Drawing : testing::Test {
-#ifdef __SANITIZE_ADDRESS__
-  // The software GL driver keeps some of what it takes to the end; that is not ours to free. First in, last out.
-  struct Unchecked {
-    Unchecked() { __lsan_disable(); }
-    ~Unchecked() { __lsan_enable(); }
-  } unchecked;
-#endif
-
+  UncheckedLeaks unchecked;
   Game game;
   Display& display = game.Open().display();
 };
@@ -183,6 +173,30 @@ TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
   display.Draw(game->scene());
   ASSERT_TRUE(display.SavePicture(whole));
   EXPECT_TRUE(Bytes(plain) == Bytes(whole));
+}
+
+// Where the window's driver does not tell what its back buffer holds after a swap, each frame that is drawn is drawn
+// there whole, the still picture and what lies under a popup still kept, and it looks as drawn whole afresh.
+TEST_F(Drawing, WithTheBackBufferUnknownEachFrameIsDrawnWhole) {
+  game.Start(FifthArea(30));
+  display.TrustNoBackBuffer();
+  const std::filesystem::path shown = game.options.data / "shown.png", whole = game.options.data / "whole.png";
+  for (const bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "under a popup" : "on Main");
+    if (popup) game->Tap("OpenSettings");
+    Display::Figures last, figures;
+    for (int frame = 0; frame < 900 && !(last.overStill && figures.overStill && figures.drawn); ++frame) {
+      game->Wait(kDeltaTime);
+      last = std::exchange(figures, display.Draw(game->scene()));
+    }
+    ASSERT_TRUE(figures.overStill && figures.drawn);
+    EXPECT_GE(figures.opaque + figures.blended, 1);  // Not only where it changed.
+    ASSERT_TRUE(display.SavePicture(shown));
+    display.DrawWhole();
+    EXPECT_FALSE(display.Draw(game->scene()).overStill);
+    ASSERT_TRUE(display.SavePicture(whole));
+    EXPECT_TRUE(Bytes(shown) == Bytes(whole));
+  }
 }
 
 // A large picture over one that has only just come waits for that one to stand a while, and then both go into the

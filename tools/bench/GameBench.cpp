@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
@@ -68,6 +70,7 @@ void BareSave(benchmark::State& state) {
 }
 BENCHMARK(BareSave)->ArgName("heroes")->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+#if defined(__GLIBC__)  // The heap's figures are the C library's.
 // Thirty caves with their heroes and 150 monsters, saving each second.
 void AnHourOfAFullArea(benchmark::State& state) {
   Game game;
@@ -82,6 +85,7 @@ void AnHourOfAFullArea(benchmark::State& state) {
   state.counters["seconds played"] = {kHour, benchmark::Counter::kIsRate};
 }
 BENCHMARK(AnHourOfAFullArea)->Iterations(1)->Unit(benchmark::kSecond);
+#endif
 
 // A frame of the fifth area as the game draws it while nothing is touched, every other frame of play, with the
 // offline popup open or not; or afresh, whole, each time. Counted over the frames: the share of them that were drawn,

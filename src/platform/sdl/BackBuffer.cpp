@@ -1,10 +1,9 @@
 #include "platform/sdl/BackBuffer.h"
 
-#include <dlfcn.h>
-
 #include <array>
-#include <initializer_list>
 #include <string_view>
+
+#include "platform/sdl/System.h"
 
 namespace {
 
@@ -46,16 +45,7 @@ bool Names(const char* list, std::string_view name) {
 
 template <class Function>
 Function* Find(Handle library, const char* name) {
-  return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
-}
-
-// The library of that name, or of one that the player chose in SDL's settings, if SDL has loaded it.
-Handle Loaded(const char* usual, std::initializer_list<const char*> settings) {
-  for (const char* setting : settings) {
-    const char* chosen = SDL_getenv(setting);
-    if (Handle library = chosen ? dlopen(chosen, RTLD_LAZY | RTLD_NOLOAD) : nullptr) return library;
-  }
-  return dlopen(usual, RTLD_LAZY | RTLD_NOLOAD);
+  return reinterpret_cast<Function*>(System::Symbol(library, name));
 }
 
 }  // namespace
@@ -79,8 +69,8 @@ struct BackBuffer::Calls {
   int (*xFree)(void*) = nullptr;
 
   Calls() {
-    const Handle glx = Loaded("libGL.so.1", {"SDL_VIDEO_GL_DRIVER", "SDL_OPENGL_LIBRARY"});
-    const Handle egl = Loaded("libEGL.so.1", {"SDL_VIDEO_EGL_DRIVER"});
+    const Handle glx = System::LoadedLibrary(System::Library::kGlx, {"SDL_VIDEO_GL_DRIVER", "SDL_OPENGL_LIBRARY"});
+    const Handle egl = System::LoadedLibrary(System::Library::kEgl, {"SDL_VIDEO_EGL_DRIVER"});
     glxContext = Find<Handle()>(glx, "glXGetCurrentContext");
     glxDisplay = Find<Handle()>(glx, "glXGetCurrentDisplay");
     glxDrawable = Find<Xid()>(glx, "glXGetCurrentDrawable");
@@ -94,7 +84,7 @@ struct BackBuffer::Calls {
     eglSurface = Find<Handle(int)>(egl, "eglGetCurrentSurface");
     eglString = Find<const char*(Handle, int)>(egl, "eglQueryString");
     eglQuerySurface = Find<unsigned(Handle, Handle, int, int*)>(egl, "eglQuerySurface");
-    xFree = Find<int(void*)>(dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD), "XFree");
+    xFree = Find<int(void*)>(System::LoadedLibrary(System::Library::kX11, {}), "XFree");
   }
 
   bool IsGlx() const {

@@ -1,7 +1,6 @@
 #include "platform/sdl/Display.h"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <thread>
 
@@ -10,6 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/sdl/BackBuffer.h"
 #include "platform/sdl/SdlPainter.h"
+#include "platform/sdl/System.h"
 
 namespace {
 
@@ -24,27 +24,18 @@ constexpr const char* kNoDisplay = "no display: the game needs a desktop to open
 
 struct VideoSystem {
   explicit VideoSystem(Display::Kind kind) {
-    // A software GL driver frees and takes much memory each frame; giving it back to the system each time is slow.
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
-    // Each thread that reads pictures would otherwise keep the memory that it freed to itself.
-    mallopt(M_ARENA_MAX, 2);
+    System::TuneMemoryForDrawing();
     // Without a GPU, the GL driver spreads each frame over every core, and on many cores more time goes into handing
     // the work round than into drawing. Half the cores, from four to eight, draw the frame that answers a tap soonest
     // and cost little more while the game stands still. A setting of the player's wins.
     const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 4u, 8u);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    SDL_setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (kind == Display::kOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Left to itself SDL would fall back to a driver that shows nothing.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(kNoDisplay);
+    if (!System::StartVideo()) throw std::runtime_error(kNoDisplay);
   }
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
@@ -227,6 +218,13 @@ void Display::DrawWhole() { window_->whole = true; }
 
 void Display::KeepNoPictures() {
   window_->painter->KeepNoPictures();
+  window_->whole = true;
+}
+
+void Display::TrustNoBackBuffer() {
+  window_->backBuffer = {};
+  window_->keeps = false;
+  window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), false);
   window_->whole = true;
 }
 

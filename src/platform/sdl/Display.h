@@ -47,6 +47,9 @@ class Display {
   bool IsLively() const;
   // As on a renderer without render targets: every frame is drawn whole.
   void KeepNoPictures();
+  // As on a window whose driver does not tell what its back buffer holds after a swap: every frame drawn is drawn
+  // there whole.
+  void TrustNoBackBuffer();
   void Finish();  // Waits until what was drawn is done.
   bool SavePicture(const std::filesystem::path& file);
 

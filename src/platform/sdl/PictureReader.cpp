@@ -2,48 +2,35 @@
 
 #include <SDL_image.h>
 #include <png.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
+
+#include "platform/sdl/System.h"
 
 namespace {
 
 // The main thread makes textures of what they read meanwhile; the GL driver's threads stand idle.
 constexpr unsigned kMostReaders = 6;
-// The thread that reads ahead gives way to those that draw: each thread has a niceness of its own.
-constexpr int kAheadNiceness = 10;
 
 Bitmap FromFile(const Picture& picture) { return ToBitmap(SurfacePointer(IMG_Load(picture.file.c_str()))); }
 size_t BytesOf(const Picture& picture) { return size_t(picture.pixels.x * picture.pixels.y) * sizeof(uint32_t); }
 
-// Reading a picture takes and frees much memory, on the thread that reads ahead and on those that read for a frame.
-// What it leaves free among what is still in use stays with the game until it is handed back, and the game's size
-// would grow with it.
-void HandBackFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
 }  // namespace
 
-PictureReader::PictureReader(const Pictures& pictures, bool premultiplied)
-    : premultiplied_(premultiplied), ahead_([this, slow = pictures.Larger(kSlowPixels)] {
-        setpriority(PRIO_PROCESS, 0, kAheadNiceness);
-        for (const Picture* picture : slow) {
-          if (const std::lock_guard lock(mutex_); stopping_) return;
-          Atlas::Framed framed = Atlas::Frame(FromFile(*picture), true, premultiplied_);
-          const std::lock_guard lock(mutex_);
-          readAhead_.emplace(picture, std::move(framed));
-        }
-        ReadAheadWhenAsked();
-      }) {}
+PictureReader::PictureReader(const Pictures& pictures, bool premultiplied) : premultiplied_(premultiplied) {
+  System::ReadyPictureDecoders();  // Here, on the thread that makes the reader, before any reads.
+  ahead_ = std::thread([this, slow = pictures.Larger(kSlowPixels)] {
+    System::LowerThisThread();  // It gives way to the threads that draw.
+    for (const Picture* picture : slow) {
+      if (const std::lock_guard lock(mutex_); stopping_) return;
+      Atlas::Framed framed = Atlas::Frame(FromFile(*picture), true, premultiplied_);
+      const std::lock_guard lock(mutex_);
+      readAhead_.emplace(picture, std::move(framed));
+    }
+    ReadAheadWhenAsked();
+  });
+}
 
 PictureReader::~PictureReader() {
   {
@@ -60,7 +47,10 @@ void PictureReader::ReadAheadWhenAsked() {
     if (toKeep_.empty() && readSinceHandedBack_ >= kReadBeforeHandingBack) {
       readSinceHandedBack_ = 0;
       lock.unlock();
-      HandBackFreedMemory();
+      // Reading a picture takes and frees much memory, on this thread and on those that read for a frame. What it
+      // leaves free among what is still in use stays with the game until it is handed back, and the game's size
+      // would grow with it.
+      System::HandBackFreedMemory();
       lock.lock();
       continue;
     }
@@ -318,11 +308,10 @@ class PictureReader::Packer {
   Packer(int width, int height) : width_(width) {
     // A run of several pixels after each run of another kind: at most a word more than the pixels for each two.
     reserved_ = (size_t(width) * height * 3 / 2 + size_t(height) + 1) * sizeof(uint32_t);
-    void* pages = mmap(nullptr, reserved_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (pages != MAP_FAILED) words_ = to_ = static_cast<uint32_t*>(pages);
+    words_ = to_ = static_cast<uint32_t*>(System::ReservePages(reserved_));
   }
   ~Packer() {
-    if (words_) munmap(words_, reserved_);
+    if (words_) System::ReleasePages(words_, reserved_);
   }
 
   void Take(const uint32_t* row, const uint32_t* above) {
@@ -350,10 +339,9 @@ class PictureReader::Packer {
   Packed Finish(int height) {
     Packed packed{width_, height, size_t(to_ - words_)};
     if (!words_ || packed.size == 0) return {};
-    const size_t page = size_t(sysconf(_SC_PAGESIZE)), bytes = (packed.Bytes() + page - 1) / page * page;
-    if (bytes < reserved_) munmap(reinterpret_cast<char*>(words_) + bytes, reserved_ - bytes);
-    packed.words.reset(std::exchange(words_, nullptr),
-                       [bytes](const uint32_t* pages) { munmap(const_cast<uint32_t*>(pages), bytes); });
+    const size_t bytes = packed.Bytes();
+    packed.words.reset(static_cast<uint32_t*>(System::KeepFirstPages(std::exchange(words_, nullptr), reserved_, bytes)),
+                       [bytes](const uint32_t* pages) { System::ReleasePages(const_cast<uint32_t*>(pages), bytes); });
     return packed;
   }
 
