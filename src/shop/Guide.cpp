@@ -77,7 +77,8 @@ std::vector<Sight> SightsOf(Node& screen, const Node& space) {
     // A painting or a picture that stands still, not the panels, buttons and pills of the kit, which their words
     // stand for, nor a sparkle.
     const Image* image = node.Find<Image>();
-    const std::string_view picture = image && image->IsLive() && image->picture() ? image->picture()->name : "";
+    const std::string_view picture =
+        image && image->IsLive() && image->picture() ? std::string_view(image->picture()->name) : std::string_view();
     if (!picture.empty() && !picture.starts_with("kit/") && !picture.starts_with("fx/") &&
         node.ToCanvas().xAxis.y == 0) {
       sights.push_back({Within(space, node.CanvasBox()), kPicture});
