@@ -97,6 +97,7 @@ TEST_F(Drawing, TheWindowsEventsDrawItWholeAndATouchAtTheFullRate) {
 }
 
 TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   // The second of two frames in a row drawn over the picture, which the first made.
   Display::Figures last, figures;
@@ -120,6 +121,7 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
 // A kept picture made again is drawn anew only where what went into it changed: a frame drawn in the moment of that,
 // on Main and under a popup, has the pixels of the same frame drawn whole.
 TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
   for (const bool popup : {false, true}) {
@@ -145,6 +147,7 @@ TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
 
 // Lost render targets leave no stale picture behind, and without them every frame is drawn whole, as it should look.
 TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   const auto overStillSoon = [&] {
     for (int frame = 0; frame < 900; ++frame) {
@@ -188,6 +191,7 @@ TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
 // A large picture over one that has only just come waits for that one to stand a while, and then both go into the
 // still picture together: it is not left out for long as if it lay over something that moves.
 TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   Scene scene({800, 1423});
   Node& newcomer = kit::Icon(scene.canvas(), "faces/1", {0, 0}, 300).node().Hide();
   kit::Icon(scene.canvas(), "faces/2", {0, 0}, 700);
@@ -213,6 +217,7 @@ TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
 // What stood still on Main before a popup came over it is drawn from its picture in the frames that open the popup,
 // but for the tapped button's own change, and again soon after the popup goes.
 TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   const auto framesUntilOverStill = [&](int most) {
     for (int frame = 1; frame <= most; ++frame) {
@@ -238,6 +243,7 @@ TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
 }
 
 TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   game->Tap("OpenSettings");
   game->Wait(1);
@@ -572,11 +578,12 @@ TEST_F(Drawing, WhatAnOpaqueQuadHidesIsNotDrawnAndChangesNoPixel) {
   BatchDrawer all(renderer.get());
   BatchDrawer culling(renderer.get(),
                       [&](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas.IsOpaque(texture, uv); });
+  if (!CutsExactly(renderer.get())) culling.CutNothing();
   const std::vector<uint32_t> expected = draw(all), shown = draw(culling);
   EXPECT_EQ(std::ranges::mismatch(expected, shown).in1 - expected.begin(), expected.size()) << "a pixel differs";
 
-  // The covers hide about half the screen, under two layers of glass.
-  EXPECT_LT(culling.cost().blended, all.cost().blended - 0.9);
+  // The covers hide about half the screen, under two layers of glass; cut, the large glass too.
+  EXPECT_LT(culling.cost().blended, all.cost().blended - (CutsExactly(renderer.get()) ? 0.9 : 0.2));
   const std::optional<Batches> visible = culling.Visible(batches);
   ASSERT_TRUE(visible);
   EXPECT_LT(visible->vertices.size(), batches.vertices.size());

@@ -82,6 +82,11 @@ Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect
           std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
 }
 
+bool CutsExactly(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 namespace {
 
 using Box = Batch::Scissor;  // Left, top, right, bottom.
@@ -172,7 +177,7 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
       }
       if (hidden > mostHidden) most = &covers[cover], mostHidden = hidden;
     }
-    if (!most || area < kLeastCut || mostHidden < area / 4) return visible.Add(batch, vertices);
+    if (!most || !cuts_ || area < kLeastCut || mostHidden < area / 4) return visible.Add(batch, vertices);
     // What lies above the cover, below it, and to its left and right, each clipped to itself.
     leftOut = true;
     const Box& cover = most->box;

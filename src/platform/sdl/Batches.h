@@ -48,6 +48,10 @@ struct Batches {
 // The pixels whose middles a quad may cover, on a screen: left, top, right, bottom.
 Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
 
+// A quad cut by a clip shows the pixels of the same part of it drawn whole. SDL's software renderer copies an upright
+// quad as a rectangle, scaled from the texels that it spans; a part cut out is scaled afresh, to pixels a little off.
+bool CutsExactly(SDL_Renderer* renderer);
+
 // What handing batches to the renderer cost in a frame.
 struct DrawingCost {
   int drawCalls = 0;               // Calls to the renderer, into kept pictures included.
@@ -80,6 +84,8 @@ class BatchDrawer {
   // and a large one that is covered in part is cut down to what lies round the cover. Every pixel stays as it would
   // be. What `over` covers counts as drawn after all of them. None if nothing is covered.
   std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
+  // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole.
+  void CutNothing() { cuts_ = false; }
 
  private:
   void DrawEach(const Batches& batches, size_t from);
@@ -88,4 +94,5 @@ class BatchDrawer {
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
+  bool cuts_ = true;
 };

@@ -230,6 +230,8 @@ void Display::KeepNoPictures() {
   window_->whole = true;
 }
 
+bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
+
 bool Display::MustDraw() const { return window_->whole; }
 
 bool Display::IsLively() const {

@@ -47,6 +47,8 @@ class Display {
   bool IsLively() const;
   // As on a renderer without render targets: every frame is drawn whole.
   void KeepNoPictures();
+  // False where the renderer has every frame drawn whole.
+  bool KeepsPictures() const;
   void Finish();  // Waits until what was drawn is done.
   bool SavePicture(const std::filesystem::path& file);
 

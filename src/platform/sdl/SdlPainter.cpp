@@ -10,6 +10,9 @@
 namespace {
 
 constexpr uint64_t kWhiteKey = 0, kLetterKeys = 1ull << 63;
+// The side of the white picture that fills are drawn from. SDL's software renderer copies an upright quad from the
+// whole texels that its corners span, and one texel wide its span may round down to none.
+constexpr int kWhiteSide = 8;
 
 // Below this many screen pixels to a picture's pixel, filtering would skip some: a halved copy is used instead.
 constexpr float kHalveBelow = 0.52f;
@@ -26,6 +29,12 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool keeps)
   if (!SDL_RenderTargetSupported(renderer)) {
     Log("The renderer has no render targets: the game draws every frame whole.");
     keeps_ = false;
+    layersFailed_ = true;
+  }
+  if (!CutsExactly(renderer)) {
+    Log("This renderer draws every frame whole: a quad cut by a clip would show other pixels there.");
+    keeps_ = screenKeeps_ = false;
+    drawer_.CutNothing();
   }
 }
 
@@ -81,6 +90,7 @@ void SdlPainter::Forget() {
 
 void SdlPainter::KeepNoPictures() {
   keeps_ = false;
+  layersFailed_ = true;
   Forget();
 }
 
@@ -129,7 +139,7 @@ void SdlPainter::ShowBeneath() {
 
 bool SdlPainter::BeginLayer() {
   // One within another is painted as it is; so is every one where no picture can be drawn into.
-  if (outside_ || layersFailed_ || !keeps_) return false;
+  if (outside_ || layersFailed_) return false;
   if (layersPainted_ == layers_.size()) layers_.emplace_back();
   Layer& layer = layers_[layersPainted_];
   const SDL_Rect screen = drawer_.screen();
@@ -351,7 +361,11 @@ void SdlPainter::PaintLetter(const Brush& brush, char32_t letter, Vec2 pen, floa
 
 void SdlPainter::Fill(const Brush& brush, Rect place, Color color) {
   const Atlas::Entry* white = atlas_.Find(kWhiteKey);
-  AddCutout(brush, white ? *white : atlas_.Add(kWhiteKey, {1, 1, {0xffffffff}}, false), place, color, kWhole);
+  AddCutout(brush,
+            white ? *white
+                  : atlas_.Add(kWhiteKey, {kWhiteSide, kWhiteSide, std::vector<uint32_t>(kWhiteSide * kWhiteSide, ~0u)},
+                               false),
+            place, color, kWhole);
 }
 
 void SdlPainter::AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout) {
@@ -374,12 +388,28 @@ void SdlPainter::AddQuad(const Brush& brush, const Atlas::Entry& entry, const Ve
   }
 
   const SDL_Color color{Uint8(tint.r * weight), Uint8(tint.g * weight), Uint8(tint.b * weight), Uint8(255 * alpha)};
-  SDL_Vertex quad[6];
-  int made = 0;
-  for (int corner : {0, 1, 2, 0, 2, 3}) {
+  SDL_Vertex around[4];
+  for (int corner = 0; corner < 4; ++corner) {
     const Vec2 pixel = toPixels_(brush.transform(corners[corner])), share = entry.kept.ShareOf(shares[corner]);
     const Vec2 uv = entry.uv.At({share.x, 1 - share.y});
-    quad[made++] = {{pixel.x, pixel.y}, color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}};
+    around[corner] = {{pixel.x, pixel.y}, color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}};
   }
+  // An upright quad begins at its top left corner on the screen, whichever way its picture faces. Its pixels are the
+  // same from any corner, but SDL's software renderer copies one that begins at its bottom left wrongly, or not at
+  // all, and one that begins elsewhere it draws pixel by pixel, reading past the edge of a picture that fills the
+  // screen.
+  const auto upright = [&](int from) {
+    const SDL_FPoint a = around[from].position, b = around[(from + 1) % 4].position,
+                     c = around[(from + 2) % 4].position, d = around[(from + 3) % 4].position;
+    return ((a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+            (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x)) &&
+           a.x < c.x && a.y < c.y;
+  };
+  int first = 0;
+  while (first < 3 && !upright(first)) ++first;
+  if (!upright(first)) first = 0;
+  SDL_Vertex quad[6];
+  int made = 0;
+  for (int corner : {0, 1, 2, 0, 2, 3}) quad[made++] = around[(first + corner) % 4];
   into_->Add({entry.texture, scissor_, entry.opaque && alpha == 1, 0, 0, 0}, quad);
 }

@@ -38,6 +38,8 @@ class SdlPainter : public Painter {
   void Forget();
   // As on a renderer without render targets: every frame is drawn whole.
   void KeepNoPictures();
+  // Frames may begin with kept pictures, or be drawn only where they changed; false where each is drawn whole.
+  bool KeepsPictures() const { return keeps_; }
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
   void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color tint, float share) override;
