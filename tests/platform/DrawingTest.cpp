@@ -279,10 +279,55 @@ double Difference(const std::filesystem::path& a, const std::filesystem::path& b
   return differing;
 }
 
+// How the flows are drawn: by a renderer, on a screen of a size, and along one of the painter's paths.
+struct Shape {
+  const char* renderer;
+  int width, height;
+  enum Path { kKeptScreen, kUnknownBackBuffer, kNoRenderTargets } path = kKeptScreen;
+};
+
+std::string NameOf(const testing::TestParamInfo<Shape>& shape) {
+  static const char* const paths[] = {"", "_UnknownBackBuffer", "_NoRenderTargets"};
+  return std::string(shape.param.renderer) + "_" + std::to_string(shape.param.width) + "x" +
+         std::to_string(shape.param.height) + paths[shape.param.path];
+}
+
+// Each renderer that SDL offers of those a player may meet, at the usual size, at one that puts quad edges on half
+// pixels, at a tall one and at a small one; and the other paths on the first of them.
+std::vector<Shape> Shapes() {
+  std::vector<Shape> shapes;
+  for (const char* renderer : {"opengl", "opengles2", "software"}) {
+    bool offered = false;
+    for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+      SDL_RendererInfo info;
+      offered |= SDL_GetRenderDriverInfo(driver, &info) == 0 && std::string_view(info.name) == renderer;
+    }
+    if (!offered) continue;
+    for (const auto& [width, height] : {std::pair{900, 1600}, {901, 1601}, {1080, 2340}, {720, 1280}})
+      shapes.push_back({renderer, width, height});
+    if (shapes.size() == 4) {
+      shapes.push_back({renderer, 900, 1600, Shape::kUnknownBackBuffer});
+      shapes.push_back({renderer, 900, 1600, Shape::kNoRenderTargets});
+    }
+  }
+  return shapes;
+}
+
+struct Flows : testing::TestWithParam<Shape> {
+#ifdef __SANITIZE_ADDRESS__
+  struct Unchecked {
+    Unchecked() { __lsan_disable(); }
+    ~Unchecked() { __lsan_enable(); }
+  } unchecked;
+#endif
+  Flows() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().renderer); }
+  ~Flows() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+
 // Flows that open and close screens under and over a popup, played as the window plays them: each frame drawn. Right
 // after a tap, the frame shown is the very frame drawn whole; a while after, only what moves by itself beneath may
 // lag behind, which changes a small share of the screen.
-TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
+TEST_P(Flows, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
   const Save fifth = FifthArea(30).Hero(11).Hero(12);
   const Save first = Save().Caves(5).Levels(50, 50).Hero(11, 100, 1).Hero(12, 100, 2).Hero(13).Set("Cash", 1e30);
   const struct {
@@ -300,11 +345,16 @@ TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
       {"a language switch", fifth, "OpenSettings 1.5 SetGerman 0.3 SetFrench 1.5 SetEnglish 1.5"},
       {"an area switch", fifth, "OpenSettings 1.5 Close OpenMap ClearAreaFarms:1 1.5 OpenSettings 1.5"},
   };
-  const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
+  TempFolder pictures;
+  const std::filesystem::path kept = pictures.path / "kept.png", whole = pictures.path / "whole.png";
   for (const auto& [flow, save, steps] : flows) {
     SCOPED_TRACE(flow);
     Game run;
+    run.options.screenWidth = GetParam().width;
+    run.options.screenHeight = GetParam().height;
     Display& shown = run.Open().display();
+    if (GetParam().path == Shape::kUnknownBackBuffer) shown.ForgetTheScreenBetweenFrames();
+    if (GetParam().path == Shape::kNoRenderTargets) shown.KeepNoPictures();
     run.Start(save);
     // Compares the frame on screen with the same frame drawn whole.
     const auto difference = [&](int tolerance) {
@@ -332,6 +382,8 @@ TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, Flows, testing::ValuesIn(Shapes()), NameOf);
 
 // A hero never owned is one black shape at three quarters, over white: where her parts overlap she is no darker. So
 // she is in the first frame, drawn whole, in a later one, in which only she has moved, and once she has been opaque a

@@ -230,6 +230,12 @@ void Display::KeepNoPictures() {
   window_->whole = true;
 }
 
+void Display::ForgetTheScreenBetweenFrames() {
+  window_->keeps = false;
+  window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), false);
+  window_->whole = true;
+}
+
 bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
 
 bool Display::MustDraw() const { return window_->whole; }

@@ -47,6 +47,8 @@ class Display {
   bool IsLively() const;
   // As on a renderer without render targets: every frame is drawn whole.
   void KeepNoPictures();
+  // As where what the window's back buffer holds after a swap is unknown: each frame that is drawn is drawn whole.
+  void ForgetTheScreenBetweenFrames();
   // False where the renderer has every frame drawn whole.
   bool KeepsPictures() const;
   void Finish();  // Waits until what was drawn is done.
