@@ -255,6 +255,25 @@ TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
   EXPECT_LE(drawn, 10);
 }
 
+// While the game stands still, what the hidden screens show is read ahead once: room is made for a picture only where
+// it fits, so none is let go to be read again.
+TEST_F(Drawing, WhileTheGameStandsStillNoPictureIsReadAheadTwice) {
+  game.Start(FifthArea(30));
+  // Frames of play enough to look ahead once, and then until all that was asked for is read.
+  const auto lookAhead = [&] {
+    for (int frame = 0; frame < 20; ++frame) {
+      game->Wait(kDeltaTime);
+      display.Draw(game->scene());
+    }
+    for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
+  };
+  for (int look = 0; look < 5; ++look) lookAhead();
+  const size_t read = display.ReadingAhead().first;
+  EXPECT_GT(read, 0);
+  for (int look = 0; look < 30; ++look) lookAhead();
+  EXPECT_EQ(display.ReadingAhead().first, read);
+}
+
 // The share of pixels that differ between two pictures of the screen by more than `tolerance` in a channel.
 double Difference(const std::filesystem::path& a, const std::filesystem::path& b, int tolerance) {
   SDL_Surface* one = IMG_Load(a.c_str());

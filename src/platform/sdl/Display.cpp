@@ -236,6 +236,11 @@ void Display::ForgetTheScreenBetweenFrames() {
   window_->whole = true;
 }
 
+std::pair<size_t, size_t> Display::ReadingAhead() {
+  PictureReader& reader = window_->painter->reader();
+  return {reader.ReadAheadCount(), reader.Kept().second};
+}
+
 bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
 
 bool Display::MustDraw() const { return window_->whole; }

@@ -49,6 +49,8 @@ class Display {
   void KeepNoPictures();
   // As where what the window's back buffer holds after a swap is unknown: each frame that is drawn is drawn whole.
   void ForgetTheScreenBetweenFrames();
+  // Pictures read ahead so far, and those still to read ahead.
+  std::pair<size_t, size_t> ReadingAhead();
   // False where the renderer has every frame drawn whole.
   bool KeepsPictures() const;
   void Finish();  // Waits until what was drawn is done.

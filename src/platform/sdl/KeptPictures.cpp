@@ -70,6 +70,7 @@ bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t gen
     KeptPictures()[target_.get()] = this;
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+    width_ = screen.w, height_ = screen.h;
   }
   std::vector<uint64_t> digest = Digest(content, screen);
   const bool onTop = made_ && generation_ == generation && digest_.size() == digest.size();
@@ -299,12 +300,12 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
     return {&frame};
   }
   Arranged arranged{&arranged_};
-  if (!picture_.Shows(still_, generation)) {
+  if (!picture_.Shows(still_, generation, screen)) {
     // Things that move about it change what could go into it: it is remade once that has stood a few frames. A kept
     // picture in it that was made again, which happens about once a second under a popup, is taken in at once.
     if (!(still_ == candidate_)) {
       candidate_ = still_;
-      candidateRuns_ = picture_.ShowsAlike(still_, generation) ? kSteadyFrames : 0;
+      candidateRuns_ = picture_.ShowsAlike(still_, generation, screen) ? kSteadyFrames : 0;
     }
     if (++candidateRuns_ < kSteadyFrames || !picture_.Make(drawer, still_, generation)) return {&frame};
     arranged.remade = true;
@@ -324,9 +325,9 @@ void PicturesBeneath::Forget() {
 bool PicturesBeneath::Keep(Kept& kept, const Batches& content, const Batches& backdrop, uint64_t screens,
                            const Moment& now, bool stood, BatchDrawer& drawer, bool& remade) {
   const bool touched = now.sinceTouch < kAnswerFrames;
-  const bool lagging = kept.picture.IsMade(now.generation) && kept.screens == screens && !touched &&
+  const bool lagging = kept.picture.IsMade(now.generation, drawer.screen()) && kept.screens == screens && !touched &&
                        kept.at <= now.frame && now.frame - kept.at < kMostLag && kept.backdrop == backdrop;
-  if (kept.picture.Shows(content, now.generation) || lagging) return true;
+  if (kept.picture.Shows(content, now.generation, drawer.screen()) || lagging) return true;
   // While the player's change is still under way, it is drawn as it goes.
   if ((touched && !stood) || !kept.picture.Make(drawer, content, now.generation)) return false;
   kept.screens = screens;

@@ -66,12 +66,19 @@ SdlPainter::Figures SdlPainter::EndFrame() {
   }
   figures_.drawn = whole_ || frame->drawn > 0 || !(*frame == shown_);
   if (figures_.drawn) {
+    // Drawn across an emptying of the atlas, the first of its quads read pictures that are gone from where they lay:
+    // it is taken for no frame after, nor for one of any generation.
+    const uint64_t generation = acrossEmptying_ ? KeptScreen::kNoGeneration : atlas_.Generation();
     if (screenKeeps_) {
-      figures_.drawn = screen_.Draw(drawer_, *frame, atlas_.Generation(), whole_ || !keeps_ ? 0 : behind_);
+      figures_.drawn = screen_.Draw(drawer_, *frame, generation, whole_ || !keeps_ ? 0 : behind_);
     } else {
       drawer_.Draw(*frame);
     }
     std::swap(*frame, shown_);
+    if (acrossEmptying_) shown_.Clear();
+  }
+  if (std::exchange(acrossEmptying_, false)) {
+    for (Layer& layer : layers_) layer.held.Clear();
   }
   // A layer that no frame has painted for a while lets go of its picture, which is as large as the screen.
   while (layers_.size() > layersPainted_ && layers_.back().painted < frame_ - kFramesLayerKeptUnpainted) {
@@ -219,6 +226,7 @@ void SdlPainter::DrawLayer(Layer& layer, const SDL_Rect* place) {
 // is then drawn whole, and what lies beneath a backdrop is drawn afresh.
 void SdlPainter::DrawSoFar() {
   whole_ = true;
+  acrossEmptying_ = true;
   if (outside_) DrawLayer(layers_[layersPainted_ - 1], nullptr);
   Batches* gathering = outside_ ? outside_ : into_;
   if (gathering == &front_ && beneathAt_) ShowBeneath();

@@ -40,6 +40,7 @@ class SdlPainter : public Painter {
   void KeepNoPictures();
   // Frames may begin with kept pictures, or be drawn only where they changed; false where each is drawn whole.
   bool KeepsPictures() const { return keeps_; }
+  PictureReader& reader() { return reader_; }
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
   void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color tint, float share) override;
@@ -92,6 +93,7 @@ class SdlPainter : public Painter {
   int64_t sinceTouch_ = 0;
   int behind_ = 0;
   bool whole_ = false, keeps_ = true, screenKeeps_;
+  bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
   Batches front_, beneath_, shown_;
   Batches* into_ = &front_;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
