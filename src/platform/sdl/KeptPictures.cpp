@@ -326,7 +326,8 @@ bool PicturesBeneath::Keep(Kept& kept, const Batches& content, const Batches& ba
                            const Moment& now, bool stood, BatchDrawer& drawer, bool& remade) {
   const bool touched = now.sinceTouch < kAnswerFrames;
   const bool lagging = kept.picture.IsMade(now.generation, drawer.screen()) && kept.screens == screens && !touched &&
-                       kept.at <= now.frame && now.frame - kept.at < kMostLag && kept.backdrop == backdrop;
+                       now.overStood && kept.at <= now.frame && now.frame - kept.at < kMostLag &&
+                       kept.backdrop == backdrop;
   if (kept.picture.Shows(content, now.generation, drawer.screen()) || lagging) return true;
   // While the player's change is still under way, it is drawn as it goes.
   if ((touched && !stood) || !kept.picture.Make(drawer, content, now.generation)) return false;

@@ -136,12 +136,13 @@ void SdlPainter::ShowBeneath() {
   } else {
     if (std::optional<Batches> visible = drawer_.Visible(bare, above)) bare = std::move(*visible);
     if (std::optional<Batches> visible = drawer_.Visible(backdrop, above)) backdrop = std::move(*visible);
-    const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation()};
+    const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation(), above == aboveBefore_};
     figures_.remade |= picturesBeneath_.Show(bare, backdrop, screensBeneath_, now, beneath_, frame, drawer_);
   }
   frame.split = true;
   frame.Append(above);
   front_ = std::move(frame);
+  aboveBefore_ = above;
 }
 
 bool SdlPainter::BeginLayer() {

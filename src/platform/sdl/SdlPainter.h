@@ -95,6 +95,7 @@ class SdlPainter : public Painter {
   bool whole_ = false, keeps_ = true, screenKeeps_;
   bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
   Batches front_, beneath_, shown_;
+  Batches aboveBefore_;  // What lay over what lies beneath in the last frame that had it.
   Batches* into_ = &front_;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
   uint64_t screensBeneath_ = 0;
