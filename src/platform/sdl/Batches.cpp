@@ -67,6 +67,22 @@ bool Batches::IsAlike(const Batches& other) const {
   return SameVertices(vertices, other.vertices);
 }
 
+bool Batches::ShowsTheSame(const Batches& other) const {
+  if (vertices.size() != other.vertices.size()) return false;
+  const auto shown = [](const Batches& of) {
+    std::vector<const SDL_Texture*> textures;
+    of.ForEachQuad([&](const Batch& batch, const SDL_Vertex*) { textures.push_back(batch.texture); });
+    return textures;
+  };
+  for (size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+    const SDL_Vertex &one = vertices[vertex], &two = other.vertices[vertex];
+    if (one.tex_coord.x != two.tex_coord.x || one.tex_coord.y != two.tex_coord.y || one.color.r != two.color.r ||
+        one.color.g != two.color.g || one.color.b != two.color.b)
+      return false;
+  }
+  return shown(*this) == shown(other);
+}
+
 bool Batches::operator==(const Batches& other) const {
   return batches == other.batches && SameVertices(vertices, other.vertices);
 }

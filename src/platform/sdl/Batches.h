@@ -33,6 +33,9 @@ struct Batches {
   Batches Before(size_t batch) const;
   bool operator==(const Batches& other) const;
   bool IsAlike(const Batches& other) const;  // Equal but for the versions of kept pictures.
+  // The same pictures and letters in the same colours, in the same order, wherever they lie and however see-through:
+  // what moves or fades alone differs.
+  bool ShowsTheSame(const Batches& other) const;
   // They begin with an opaque kept picture of the screen's size, which covers all that was there before.
   bool BeginCovered() const { return !batches.empty() && batches[0].version != 0 && batches[0].solid; }
 

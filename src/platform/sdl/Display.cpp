@@ -70,8 +70,9 @@ struct Display::Window {
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer = {};
   std::unique_ptr<SdlPainter> painter = {};
   BackBuffer backBuffer = {};
-  int behind = 0;     // The back buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.
-  bool keeps = true;  // The back buffer may hold a frame drawn before: offscreen, where nothing swaps it, or as told.
+  int behind = 0;  // The back buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.
+  bool screenKeeps =
+      true;  // The back buffer may hold a frame drawn before: offscreen, where nothing swaps it, or as told.
   bool whole = true, drawn = false;
   int64_t foreseenAt = 0;  // The frame of play whose drawing last looked ahead.
   int held = 0;            // Fingers down, and the mouse button.
@@ -109,8 +110,8 @@ Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Wind
   }
   if (!window_->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   window_->backBuffer = BackBuffer::OfCurrentContext();
-  window_->keeps = kind == kOffscreen || window_->backBuffer.keeping() != BackBuffer::kUnknown;
-  window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->keeps);
+  window_->screenKeeps = kind == kOffscreen || window_->backBuffer.keeping() != BackBuffer::kUnknown;
+  window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->screenKeeps);
   if (kind == kOffscreen) return;
   SDL_RenderSetVSync(window_->renderer.get(), 1);
   if (const Picture* icon = Host().pictures->Find("start/icon")) {
@@ -158,7 +159,7 @@ bool Display::ReadInput(Input& input) {
       case SDL_RENDER_DEVICE_RESET:
         // Every texture is gone, the atlas's too.
         Log("The display was reset; the game draws all afresh.");
-        window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->keeps);
+        window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->screenKeeps);
         window_->whole = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -231,7 +232,7 @@ void Display::KeepNoPictures() {
 }
 
 void Display::ForgetTheScreenBetweenFrames() {
-  window_->keeps = false;
+  window_->screenKeeps = false;
   window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), false);
   window_->whole = true;
 }

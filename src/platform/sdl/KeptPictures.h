@@ -140,9 +140,9 @@ class PicturesBeneath {
     bool whole;           // The frame is drawn all afresh.
     int64_t sinceTouch;   // Frames of play since the player last touched the game.
     uint64_t generation;  // The atlas's.
-    // What lies over it is as it was in the frame before. A popup's controls follow what lies beneath, such as the
-    // wallets in the bar above it: what moves there may lag only while they stand, so that no frame shows them in a
-    // newer state than what they follow.
+    // What lies over it shows what it showed in the frame before, if not where. A popup's controls follow what lies
+    // beneath, such as the wallets in the bar above it: what moves there may lag only while they show the same, so
+    // that no frame shows them in a newer state than what they follow.
     bool overStood;
   };
   // Frames of play that a picture may lag behind what moves by itself beneath.

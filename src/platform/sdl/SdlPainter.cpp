@@ -19,21 +19,21 @@ constexpr float kHalveBelow = 0.52f;
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, bool keeps)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     : renderer_(renderer),
       drawer_(renderer,
               [this](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas_.IsOpaque(texture, uv); }),
       atlas_(renderer, [this] { DrawSoFar(); }),
       reader_(*Host().pictures, atlas_.IsPremultiplied()),
-      screenKeeps_(keeps) {
+      screenKeeps_(screenKeeps) {
   if (!SDL_RenderTargetSupported(renderer)) {
     Log("The renderer has no render targets: the game draws every frame whole.");
-    keeps_ = false;
+    keepsPictures_ = false;
     layersFailed_ = true;
   }
   if (!CutsExactly(renderer)) {
     Log("This renderer draws every frame whole: a quad cut by a clip would show other pixels there.");
-    keeps_ = screenKeeps_ = false;
+    keepsPictures_ = screenKeeps_ = false;
     drawer_.CutNothing();
   }
 }
@@ -58,7 +58,7 @@ SdlPainter::Figures SdlPainter::EndFrame() {
   into_ = &front_;
   if (beneathAt_) ShowBeneath();
   Batches* frame = &front_;
-  if (front_.drawn == 0 && !whole_ && keeps_) {
+  if (front_.drawn == 0 && !whole_ && keepsPictures_) {
     const StillPicture::Arranged arranged = still_.Arrange(front_, drawer_, atlas_.Generation());
     frame = arranged.batches;
     figures_.overStill = arranged.overStill;
@@ -70,7 +70,7 @@ SdlPainter::Figures SdlPainter::EndFrame() {
     // it is taken for no frame after, nor for one of any generation.
     const uint64_t generation = acrossEmptying_ ? KeptScreen::kNoGeneration : atlas_.Generation();
     if (screenKeeps_) {
-      figures_.drawn = screen_.Draw(drawer_, *frame, generation, whole_ || !keeps_ ? 0 : behind_);
+      figures_.drawn = screen_.Draw(drawer_, *frame, generation, whole_ || !keepsPictures_ ? 0 : behind_);
     } else {
       drawer_.Draw(*frame);
     }
@@ -96,7 +96,7 @@ void SdlPainter::Forget() {
 }
 
 void SdlPainter::KeepNoPictures() {
-  keeps_ = false;
+  keepsPictures_ = false;
   layersFailed_ = true;
   Forget();
 }
@@ -118,7 +118,7 @@ void SdlPainter::BeginBackdrop() {
 void SdlPainter::EndBeneath() {
   if (into_ != &beneath_) return;
   into_ = &front_;
-  if (!keeps_) return front_.Append(beneath_);
+  if (!keepsPictures_) return front_.Append(beneath_);
   beneathAt_ = front_.batches.size();
   front_.split = true;
 }
@@ -136,7 +136,8 @@ void SdlPainter::ShowBeneath() {
   } else {
     if (std::optional<Batches> visible = drawer_.Visible(bare, above)) bare = std::move(*visible);
     if (std::optional<Batches> visible = drawer_.Visible(backdrop, above)) backdrop = std::move(*visible);
-    const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation(), above == aboveBefore_};
+    const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation(),
+                                      above.ShowsTheSame(aboveBefore_)};
     figures_.remade |= picturesBeneath_.Show(bare, backdrop, screensBeneath_, now, beneath_, frame, drawer_);
   }
   frame.split = true;

@@ -22,8 +22,9 @@ class SdlPainter : public Painter {
     DrawingCost cost;
   };
 
-  // Unless the screen `keeps` what is drawn into it from one frame to the next, every frame is drawn there whole.
-  explicit SdlPainter(SDL_Renderer* renderer, bool keeps = true);
+  // Unless the screen keeps what is drawn into it from one frame to the next (`screenKeeps`), every frame is drawn
+  // there whole.
+  explicit SdlPainter(SDL_Renderer* renderer, bool screenKeeps = true);
 
   // `frame` counts the frames of play. A `whole` frame is drawn even if it is on screen, and all of it afresh.
   // `sinceTouch` counts the frames of play since the player last touched the game. The screen's back buffer holds the
@@ -39,7 +40,7 @@ class SdlPainter : public Painter {
   // As on a renderer without render targets: every frame is drawn whole.
   void KeepNoPictures();
   // Frames may begin with kept pictures, or be drawn only where they changed; false where each is drawn whole.
-  bool KeepsPictures() const { return keeps_; }
+  bool KeepsPictures() const { return keepsPictures_; }
   PictureReader& reader() { return reader_; }
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
@@ -92,7 +93,10 @@ class SdlPainter : public Painter {
   int64_t frame_ = 0;
   int64_t sinceTouch_ = 0;
   int behind_ = 0;
-  bool whole_ = false, keeps_ = true, screenKeeps_;
+  bool whole_ = false;         // This frame is drawn all afresh.
+  bool keepsPictures_ = true;  // Frames may begin with kept pictures.
+  bool screenKeeps_;           // The screen holds what was drawn into it before.
+
   bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
   Batches front_, beneath_, shown_;
   Batches aboveBefore_;  // What lay over what lies beneath in the last frame that had it.
