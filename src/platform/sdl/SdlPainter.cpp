@@ -56,9 +56,10 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
 
 SdlPainter::Figures SdlPainter::EndFrame() {
   into_ = &front_;
+  const Plan plan = PlanOfFrame();
   if (beneathAt_) ShowBeneath();
   Batches* frame = &front_;
-  if (front_.drawn == 0 && !whole_ && keepsPictures_) {
+  if (plan != Plan::kWhole) {
     const StillPicture::Arranged arranged = still_.Arrange(front_, drawer_, atlas_.Generation());
     frame = arranged.batches;
     figures_.overStill = arranged.overStill;
@@ -70,7 +71,7 @@ SdlPainter::Figures SdlPainter::EndFrame() {
     // it is taken for no frame after, nor for one of any generation.
     const uint64_t generation = acrossEmptying_ ? KeptScreen::kNoGeneration : atlas_.Generation();
     if (screenKeeps_) {
-      figures_.drawn = screen_.Draw(drawer_, *frame, generation, whole_ || !keepsPictures_ ? 0 : behind_);
+      figures_.drawn = screen_.Draw(drawer_, *frame, generation, plan == Plan::kWhole ? 0 : behind_);
     } else {
       drawer_.Draw(*frame);
     }
@@ -87,6 +88,14 @@ SdlPainter::Figures SdlPainter::EndFrame() {
   atlas_.EndFrame();
   figures_.cost = drawer_.cost();
   return figures_;
+}
+
+// The one place that decides how the frame is drawn. It is drawn whole where the window asks for all of it, where the
+// atlas was emptied while it was painted, which drew what was gathered until then at once, and where no pictures are
+// kept; otherwise it begins with kept pictures.
+SdlPainter::Plan SdlPainter::PlanOfFrame() const {
+  if (whole_ || !keepsPictures_) return Plan::kWhole;
+  return beneathAt_ ? Plan::kOverBeneath : Plan::kFromStill;
 }
 
 void SdlPainter::Forget() {
@@ -131,7 +140,7 @@ void SdlPainter::ShowBeneath() {
   Batches frame = front_.Before(at);
   frame.drawn = front_.drawn;
   Batches bare = beneath_.Before(backdropFrom_), backdrop = beneath_.From(backdropFrom_);
-  if (whole_ || beneath_.drawn > 0) {
+  if (PlanOfFrame() == Plan::kWhole) {
     frame.Append(beneath_);
   } else {
     if (std::optional<Batches> visible = drawer_.Visible(bare, above)) bare = std::move(*visible);

@@ -66,6 +66,15 @@ class SdlPainter : public Painter {
   // Frames of play, two seconds, that a layer keeps its picture unpainted.
   static constexpr int64_t kFramesLayerKeptUnpainted = 120;
 
+  // How a frame is drawn.
+  enum class Plan {
+    kWhole,        // All afresh, as it was painted: the window or the atlas wants it so, or no pictures are kept.
+    kOverBeneath,  // What lies under a popup from its kept pictures, and then, as any other, from the still picture.
+    kFromStill,    // From the still picture where that shows what stood still, and what moves over it.
+  };
+  // Decided once what lies beneath is painted, and again at the frame's end.
+  Plan PlanOfFrame() const;
+
   class Foresight;
   struct Look {
     uint64_t key;
