@@ -87,7 +87,7 @@ bool Batches::operator==(const Batches& other) const {
   return batches == other.batches && SameVertices(vertices, other.vertices);
 }
 
-Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
+Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
   float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
   for (int corner = 1; corner < 6; ++corner) {
     left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
@@ -104,8 +104,6 @@ bool CutsExactly(SDL_Renderer* renderer) {
 }
 
 namespace {
-
-using Box = Batch::Scissor;  // Left, top, right, bottom.
 
 // Covers smaller than this hide too little to be worth the looking; quads smaller than this are not cut.
 constexpr int kLeastCover = 96 * 96, kLeastCut = 256 * 256;

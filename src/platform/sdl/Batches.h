@@ -8,9 +8,13 @@
 
 #include "platform/sdl/Sdl.h"
 
+// Two kinds of rectangle of pixels, kept apart: a clip as the renderer takes it, and the bounds of what is drawn.
+struct Scissor : std::array<int, 4> {};  // Left, top, width, height.
+struct Box : std::array<int, 4> {};      // Left, top, right, bottom.
+
 // A frame's quads, gathered in batches that break only where the texture, the clip or the blending changes.
 struct Batch {
-  using Scissor = std::array<int, 4>;  // Left, top, width, height.
+  using Scissor = ::Scissor;
 
   SDL_Texture* texture;
   Scissor scissor;
@@ -49,7 +53,7 @@ struct Batches {
 };
 
 // The pixels whose middles a quad may cover, on a screen: left, top, right, bottom.
-Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
+Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
 
 // A quad cut by a clip shows the pixels of the same part of it drawn whole. SDL's software renderer copies an upright
 // quad as a rectangle, scaled from the texels that it spans; a part cut out is scaled afresh, to pixels a little off.

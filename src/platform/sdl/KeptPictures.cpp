@@ -6,8 +6,6 @@
 
 namespace {
 
-using Box = Batch::Scissor;  // Left, top, right, bottom.
-
 uint64_t NextVersion() {
   static uint64_t made = 0;
   return ++made;

@@ -101,7 +101,6 @@ class StillPicture {
   void Forget();
 
  private:
-  using Box = Batch::Scissor;  // Left, top, right, bottom.
   struct Piece {
     int age = 0;       // Frames drawn that it has stood as it is.
     int64_t seen = 0;  // The walk that last found it.
