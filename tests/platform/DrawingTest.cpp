@@ -36,14 +36,16 @@ Save FifthArea(int caves) {
   return save;
 }
 
-struct Drawing : testing::Test {
+// The software GL driver keeps some of what it takes to the end; that is not ours to free. First in, last out.
+struct Unchecked {
 #ifdef __SANITIZE_ADDRESS__
-  // The software GL driver keeps some of what it takes to the end; that is not ours to free. First in, last out.
-  struct Unchecked {
-    Unchecked() { __lsan_disable(); }
-    ~Unchecked() { __lsan_enable(); }
-  } unchecked;
+  Unchecked() { __lsan_disable(); }
+  ~Unchecked() { __lsan_enable(); }
 #endif
+};
+
+struct Drawing : testing::Test {
+  Unchecked unchecked;
 
   Game game;
   Display& display = game.Open().display();
@@ -333,12 +335,7 @@ std::vector<Shape> Shapes() {
 }
 
 struct Flows : testing::TestWithParam<Shape> {
-#ifdef __SANITIZE_ADDRESS__
-  struct Unchecked {
-    Unchecked() { __lsan_disable(); }
-    ~Unchecked() { __lsan_enable(); }
-  } unchecked;
-#endif
+  Unchecked unchecked;
   Flows() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().renderer); }
   ~Flows() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
 };
