@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sdl/DrawingCost.h"
 #include "platform/sdl/Sdl.h"
 
 // Two kinds of rectangle of pixels, kept apart: a clip as the renderer takes it, and the bounds of what is drawn.
@@ -58,12 +59,6 @@ Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
 // A quad cut by a clip shows the pixels of the same part of it drawn whole. SDL's software renderer copies an upright
 // quad as a rectangle, scaled from the texels that it spans; a part cut out is scaled afresh, to pixels a little off.
 bool CutsExactly(SDL_Renderer* renderer);
-
-// What handing batches to the renderer cost in a frame.
-struct DrawingCost {
-  int drawCalls = 0;               // Calls to the renderer, into kept pictures included.
-  double opaque = 0, blended = 0;  // Pixels that those calls covered, in screens, without blending and with it.
-};
 
 // Hands batches to an SDL renderer, onto the screen or into the picture that is its target at the time.
 class BatchDrawer {

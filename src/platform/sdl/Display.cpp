@@ -211,11 +211,10 @@ Display::Figures Display::Draw(Scene& scene) {
       [&scene](Painter& foresight) { scene.Draw(foresight); },
       foresees ? [&scene](Painter& foresight) { scene.Foresee(foresight); } : std::function<void(Painter&)>());
   scene.Draw(painter);
-  const SdlPainter::Figures figures = painter.EndFrame();
+  const Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;
   if (figures.drawn) window_->behind = 1;
-  return {figures.drawn,          figures.overStill,   figures.remade,
-          figures.cost.drawCalls, figures.cost.opaque, figures.cost.blended};
+  return figures;
 }
 
 void Display::Present() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Geometry.h"
+#include "platform/sdl/DrawingCost.h"
 
 class Input;
 class Scene;
@@ -30,12 +31,10 @@ class Display {
   static constexpr int kFramesPerQuietDrawing = 2;
 
   // What drawing a frame took.
-  struct Figures {
+  struct Figures : DrawingCost {
     bool drawn = false;      // Handed to the screen: false when the frame was the one on screen already.
     bool overStill = false;  // Begun with the picture of what has stood still a while.
     bool remade = false;     // A kept picture, that one or one of what lies under a popup, was drawn anew for it.
-    int drawCalls = 0;       // Calls to the renderer, those that drew kept pictures included.
-    double opaque = 0, blended = 0;  // Pixels that those calls covered, in screens, without blending and with it.
   };
 
   // A frame that is the one on screen already is not drawn again, unless the window needs all of it afresh.

@@ -86,7 +86,7 @@ SdlPainter::Figures SdlPainter::EndFrame() {
     layers_.pop_back();
   }
   atlas_.EndFrame();
-  figures_.cost = drawer_.cost();
+  static_cast<DrawingCost&>(figures_) = drawer_.cost();
   return figures_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/Atlas.h"
+#include "platform/sdl/Display.h"
 #include "platform/sdl/KeptPictures.h"
 #include "platform/sdl/PictureReader.h"
 #include "platform/ui/Painter.h"
@@ -14,13 +15,7 @@
 // differs from that. Without render targets every frame is drawn whole.
 class SdlPainter : public Painter {
  public:
-  // What a frame took to draw.
-  struct Figures {
-    bool drawn = false;      // Handed to the screen: false when the frame is the one on screen already.
-    bool overStill = false;  // Begun with the still picture.
-    bool remade = false;     // A kept picture, the still one or one of what lies beneath, was drawn anew for it.
-    DrawingCost cost;
-  };
+  using Figures = Display::Figures;
 
   // Unless the screen keeps what is drawn into it from one frame to the next (`screenKeeps`), every frame is drawn
   // there whole.
