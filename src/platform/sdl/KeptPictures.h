@@ -115,6 +115,10 @@ class StillPicture {
     bool changing = false;
   };
   enum Under { kNothing, kNew, kChanging };
+  Piece& PieceOf(uint64_t key);
+  double Sort(const Batch& batch, const SDL_Vertex* vertices, Piece& piece, SDL_Rect screen);
+  void RememberWhatWentAway();
+  Arranged OverThePicture(Batches& frame, BatchDrawer& drawer, uint64_t generation);
   void MarkMoving(const Box& box, bool changing);
   // What lies under the part of `box` in the tile, of what moves.
   Under WhatIsUnder(const Box& box, int x, int y) const;
