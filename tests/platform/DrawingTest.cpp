@@ -341,8 +341,8 @@ struct Flows : testing::TestWithParam<Shape> {
 };
 
 // Flows that open and close screens under and over a popup, played as the window plays them: each frame drawn. Right
-// after a tap, the frame shown is the very frame drawn whole; a while after, only what moves by itself beneath may
-// lag behind, which changes a small share of the screen.
+// after a tap, the frame shown is the very frame drawn whole, byte for byte; a while after, only what moves by itself
+// beneath may lag behind, which changes a small share of the screen.
 TEST_P(Flows, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
   const Save fifth = FifthArea(30).Hero(11).Hero(12);
   const Save first = Save().Caves(5).Levels(50, 50).Hero(11, 100, 1).Hero(12, 100, 2).Hero(13).Set("Cash", 1e30);
@@ -393,8 +393,7 @@ TEST_P(Flows, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
       ASSERT_TRUE(run->CanTap(word)) << word << " on " << run.TopScreen();
       run->Tap(word);
       shown.Draw(run->scene());
-      // Where the atlas started afresh within the frame, what it drew before lay a little elsewhere in it.
-      EXPECT_EQ(difference(2), 0) << "right after " << word;
+      EXPECT_EQ(difference(0), 0) << "right after " << word;
     }
   }
 }
