@@ -233,7 +233,7 @@ void BatchDrawer::Draw(Batches& batches) {
 }
 
 void BatchDrawer::DrawOver(Batches& batches) {
-  if (const std::optional<Batches> visible = Visible(batches)) {
+  if (const std::optional<Batches> visible = leavesOut_ ? Visible(batches) : std::nullopt) {
     DrawEach(*visible, 0);
   } else {
     DrawEach(batches, batches.drawn);

@@ -88,6 +88,9 @@ class BatchDrawer {
   std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
   // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole.
   void CutNothing() { cuts_ = false; }
+  // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
+  // saves no time that could be measured: most frames are drawn from kept pictures, or only where they changed.
+  void LeaveNothingOut(bool nothing = true) { leavesOut_ = !nothing; }
 
  private:
   void DrawEach(const Batches& batches, size_t from);
@@ -96,5 +99,5 @@ class BatchDrawer {
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
-  bool cuts_ = true;
+  bool cuts_ = true, leavesOut_ = true;
 };

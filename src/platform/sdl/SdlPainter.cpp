@@ -26,14 +26,17 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
       atlas_(renderer, [this] { DrawSoFar(); }),
       reader_(*Host().pictures, atlas_.IsPremultiplied()),
       screenKeeps_(screenKeeps) {
+  drawer_.LeaveNothingOut();
   if (!SDL_RenderTargetSupported(renderer)) {
     Log("The renderer has no render targets: the game draws every frame whole.");
     keepsPictures_ = false;
     layersFailed_ = true;
+    drawer_.LeaveNothingOut(false);
   }
   if (!CutsExactly(renderer)) {
     Log("This renderer draws every frame whole: a quad cut by a clip would show other pixels there.");
     keepsPictures_ = screenKeeps_ = false;
+    drawer_.LeaveNothingOut(false);
     drawer_.CutNothing();
   }
 }
@@ -107,6 +110,7 @@ void SdlPainter::Forget() {
 void SdlPainter::KeepNoPictures() {
   keepsPictures_ = false;
   layersFailed_ = true;
+  drawer_.LeaveNothingOut(false);
   Forget();
 }
 
