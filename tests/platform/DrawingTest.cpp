@@ -87,6 +87,7 @@ TEST_F(Drawing, TheWindowsEventsDrawItWholeAndATouchAtTheFullRate) {
 }
 
 TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   // The second of two frames in a row drawn over the picture, which the first made.
   Display::Figures last, figures;
@@ -110,6 +111,7 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
 // A kept picture made again is drawn anew only where what went into it changed: a frame drawn in the moment of that,
 // on Main and under a popup, has the pixels of the same frame drawn whole.
 TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
   for (const bool popup : {false, true}) {
@@ -135,6 +137,7 @@ TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
 
 // Lost render targets leave no stale picture behind, and without them every frame is drawn whole, as it should look.
 TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   const auto overStillSoon = [&] {
     for (int frame = 0; frame < 900; ++frame) {
@@ -179,7 +182,7 @@ TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
 // there whole, the still picture and what lies under a popup still kept, and it looks as drawn whole afresh.
 TEST_F(Drawing, WithTheBackBufferUnknownEachFrameIsDrawnWhole) {
   game.Start(FifthArea(30));
-  display.TrustNoBackBuffer();
+  display.ForgetTheScreenBetweenFrames();
   const std::filesystem::path shown = game.options.data / "shown.png", whole = game.options.data / "whole.png";
   for (const bool popup : {false, true}) {
     SCOPED_TRACE(popup ? "under a popup" : "on Main");
@@ -202,6 +205,7 @@ TEST_F(Drawing, WithTheBackBufferUnknownEachFrameIsDrawnWhole) {
 // A large picture over one that has only just come waits for that one to stand a while, and then both go into the
 // still picture together: it is not left out for long as if it lay over something that moves.
 TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   Scene scene({800, 1423});
   Node& newcomer = kit::Icon(scene.canvas(), "faces/1", {0, 0}, 300).node().Hide();
   kit::Icon(scene.canvas(), "faces/2", {0, 0}, 700);
@@ -227,6 +231,7 @@ TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
 // What stood still on Main before a popup came over it is drawn from its picture in the frames that open the popup,
 // but for the tapped button's own change, and again soon after the popup goes.
 TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   const auto framesUntilOverStill = [&](int most) {
     for (int frame = 1; frame <= most; ++frame) {
@@ -252,6 +257,7 @@ TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
 }
 
 TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
   game.Start(FifthArea(30));
   game->Tap("OpenSettings");
   game->Wait(1);
@@ -261,6 +267,25 @@ TEST_F(Drawing, UnderAPopupWhatStandsStillIsDrawnAFewTimesASecond) {
     drawn += display.Draw(game->scene()).drawn;
   }
   EXPECT_LE(drawn, 10);
+}
+
+// While the game stands still, what the hidden screens show is read ahead once: room is made for a picture only where
+// it fits, so none is let go to be read again.
+TEST_F(Drawing, WhileTheGameStandsStillNoPictureIsReadAheadTwice) {
+  game.Start(FifthArea(30));
+  // Frames of play enough to look ahead once, and then until all that was asked for is read.
+  const auto lookAhead = [&] {
+    for (int frame = 0; frame < 20; ++frame) {
+      game->Wait(kDeltaTime);
+      display.Draw(game->scene());
+    }
+    for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
+  };
+  for (int look = 0; look < 5; ++look) lookAhead();
+  const size_t read = display.ReadingAhead().first;
+  EXPECT_GT(read, 0);
+  for (int look = 0; look < 30; ++look) lookAhead();
+  EXPECT_EQ(display.ReadingAhead().first, read);
 }
 
 // The share of pixels that differ between two pictures of the screen by more than `tolerance` in a channel.
@@ -287,10 +312,50 @@ double Difference(const std::filesystem::path& a, const std::filesystem::path& b
   return differing;
 }
 
+// How the flows are drawn: by a renderer, on a screen of a size, and along one of the painter's paths.
+struct Shape {
+  const char* renderer;
+  int width, height;
+  enum Path { kKeptScreen, kUnknownBackBuffer, kNoRenderTargets } path = kKeptScreen;
+};
+
+std::string NameOf(const testing::TestParamInfo<Shape>& shape) {
+  static const char* const paths[] = {"", "_UnknownBackBuffer", "_NoRenderTargets"};
+  return std::string(shape.param.renderer) + "_" + std::to_string(shape.param.width) + "x" +
+         std::to_string(shape.param.height) + paths[shape.param.path];
+}
+
+// Each renderer that SDL offers of those a player may meet, at the usual size, at one that puts quad edges on half
+// pixels, at a tall one and at a small one; and the other paths on the first of them.
+std::vector<Shape> Shapes() {
+  std::vector<Shape> shapes;
+  for (const char* renderer : {"opengl", "opengles2", "software"}) {
+    bool offered = false;
+    for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+      SDL_RendererInfo info;
+      offered |= SDL_GetRenderDriverInfo(driver, &info) == 0 && std::string_view(info.name) == renderer;
+    }
+    if (!offered) continue;
+    for (const auto& [width, height] : {std::pair{900, 1600}, {901, 1601}, {1080, 2340}, {720, 1280}})
+      shapes.push_back({renderer, width, height});
+    if (shapes.size() == 4) {
+      shapes.push_back({renderer, 900, 1600, Shape::kUnknownBackBuffer});
+      shapes.push_back({renderer, 900, 1600, Shape::kNoRenderTargets});
+    }
+  }
+  return shapes;
+}
+
+struct Flows : testing::TestWithParam<Shape> {
+  UncheckedLeaks unchecked;
+  Flows() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().renderer); }
+  ~Flows() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+};
+
 // Flows that open and close screens under and over a popup, played as the window plays them: each frame drawn. Right
-// after a tap, the frame shown is the very frame drawn whole; a while after, only what moves by itself beneath may
-// lag behind, which changes a small share of the screen.
-TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
+// after a tap, the frame shown is the very frame drawn whole, byte for byte; a while after, only what moves by itself
+// beneath may lag behind, which changes a small share of the screen.
+TEST_P(Flows, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
   const Save fifth = FifthArea(30).Hero(11).Hero(12);
   const Save first = Save().Caves(5).Levels(50, 50).Hero(11, 100, 1).Hero(12, 100, 2).Hero(13).Set("Cash", 1e30);
   const struct {
@@ -308,11 +373,16 @@ TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
       {"a language switch", fifth, "OpenSettings 1.5 SetGerman 0.3 SetFrench 1.5 SetEnglish 1.5"},
       {"an area switch", fifth, "OpenSettings 1.5 Close OpenMap ClearAreaFarms:1 1.5 OpenSettings 1.5"},
   };
-  const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
+  TempFolder pictures;
+  const std::filesystem::path kept = pictures.path / "kept.png", whole = pictures.path / "whole.png";
   for (const auto& [flow, save, steps] : flows) {
     SCOPED_TRACE(flow);
     Game run;
+    run.options.screenWidth = GetParam().width;
+    run.options.screenHeight = GetParam().height;
     Display& shown = run.Open().display();
+    if (GetParam().path == Shape::kUnknownBackBuffer) shown.ForgetTheScreenBetweenFrames();
+    if (GetParam().path == Shape::kNoRenderTargets) shown.KeepNoPictures();
     run.Start(save);
     // Compares the frame on screen with the same frame drawn whole.
     const auto difference = [&](int tolerance) {
@@ -335,11 +405,12 @@ TEST_F(Drawing, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
       ASSERT_TRUE(run->CanTap(word)) << word << " on " << run.TopScreen();
       run->Tap(word);
       shown.Draw(run->scene());
-      // Where the atlas started afresh within the frame, what it drew before lay a little elsewhere in it.
-      EXPECT_EQ(difference(2), 0) << "right after " << word;
+      EXPECT_EQ(difference(0), 0) << "right after " << word;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, Flows, testing::ValuesIn(Shapes()), NameOf);
 
 // A hero never owned is one black shape at three quarters, over white: where her parts overlap she is no darker. So
 // she is in the first frame, drawn whole, in a later one, in which only she has moved, and once she has been opaque a
@@ -586,11 +657,12 @@ TEST_F(Drawing, WhatAnOpaqueQuadHidesIsNotDrawnAndChangesNoPixel) {
   BatchDrawer all(renderer.get());
   BatchDrawer culling(renderer.get(),
                       [&](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas.IsOpaque(texture, uv); });
+  if (!CutsExactly(renderer.get())) culling.CutNothing();
   const std::vector<uint32_t> expected = draw(all), shown = draw(culling);
   EXPECT_EQ(std::ranges::mismatch(expected, shown).in1 - expected.begin(), expected.size()) << "a pixel differs";
 
-  // The covers hide about half the screen, under two layers of glass.
-  EXPECT_LT(culling.cost().blended, all.cost().blended - 0.9);
+  // The covers hide about half the screen, under two layers of glass; cut, the large glass too.
+  EXPECT_LT(culling.cost().blended, all.cost().blended - (CutsExactly(renderer.get()) ? 0.9 : 0.2));
   const std::optional<Batches> visible = culling.Visible(batches);
   ASSERT_TRUE(visible);
   EXPECT_LT(visible->vertices.size(), batches.vertices.size());

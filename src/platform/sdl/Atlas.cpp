@@ -3,18 +3,26 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/engine/Component.h"
+#include "platform/sdl/Display.h"
+
 namespace {
 
 constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 3;
 constexpr int kMostSharedPixels = 300'000;
 constexpr int kAllPages = -1;
+// The atlas counts frames drawn; while nothing moves, one is drawn every few frames of play.
+constexpr int kQuietFramesDrawnPerSecond = kFramesPerStep / Display::kFramesPerQuietDrawing;
 // Frames drawn, two seconds' worth while nothing moves, over which a page counts as drawn from lately.
-constexpr int kRecentFrames = 60;
+constexpr int kRecentFrames = 2 * kQuietFramesDrawnPerSecond;
 // Opaque parts smaller than this many pixels hide too little to be worth knowing.
 constexpr int kLeastSolidPixels = 64 * 64;
-// Frames drawn that a picture with a texture of its own keeps it unused; a slow one, read again only at great cost,
-// keeps it for ten minutes of quiet drawing.
-constexpr int kFramesKeptUnused = 240, kFramesKeptUnusedWhenSlow = 30 * 600;
+// Frames drawn that a picture with a texture of its own keeps it unused, eight seconds' worth while nothing moves; a
+// slow one, read again only at great cost, keeps it for ten minutes of quiet drawing.
+constexpr int kFramesKeptUnused = 8 * kQuietFramesDrawnPerSecond,
+              kFramesKeptUnusedWhenSlow = 600 * kQuietFramesDrawnPerSecond;
+// Frames drawn between two looks for pictures kept unused, a second's worth while nothing moves.
+constexpr int kFramesBetweenLooksForUnused = kQuietFramesDrawnPerSecond;
 
 uint8_t* Channels(uint32_t& pixel) { return reinterpret_cast<uint8_t*>(&pixel); }
 uint8_t Alpha(uint32_t pixel) { return Channels(pixel)[3]; }
@@ -276,7 +284,7 @@ void Atlas::Empty(int page) {
 }
 
 void Atlas::EndFrame() {
-  if (++frame_ % 30 != 0) return;
+  if (++frame_ % kFramesBetweenLooksForUnused != 0) return;
   const size_t freed = std::erase_if(entries_, [this](const auto& entry) {
     const bool unused =
         entry.second.own &&

@@ -67,11 +67,27 @@ bool Batches::IsAlike(const Batches& other) const {
   return SameVertices(vertices, other.vertices);
 }
 
+bool Batches::ShowsTheSame(const Batches& other) const {
+  if (vertices.size() != other.vertices.size()) return false;
+  const auto shown = [](const Batches& of) {
+    std::vector<const SDL_Texture*> textures;
+    of.ForEachQuad([&](const Batch& batch, const SDL_Vertex*) { textures.push_back(batch.texture); });
+    return textures;
+  };
+  for (size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+    const SDL_Vertex &one = vertices[vertex], &two = other.vertices[vertex];
+    if (one.tex_coord.x != two.tex_coord.x || one.tex_coord.y != two.tex_coord.y || one.color.r != two.color.r ||
+        one.color.g != two.color.g || one.color.b != two.color.b)
+      return false;
+  }
+  return shown(*this) == shown(other);
+}
+
 bool Batches::operator==(const Batches& other) const {
   return batches == other.batches && SameVertices(vertices, other.vertices);
 }
 
-Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
+Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
   float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
   for (int corner = 1; corner < 6; ++corner) {
     left = std::min(left, vertices[corner].position.x), right = std::max(right, vertices[corner].position.x);
@@ -82,9 +98,12 @@ Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect
           std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
 }
 
-namespace {
+bool CutsExactly(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
-using Box = Batch::Scissor;  // Left, top, right, bottom.
+namespace {
 
 // Covers smaller than this hide too little to be worth the looking; quads smaller than this are not cut.
 constexpr int kLeastCover = 96 * 96, kLeastCut = 256 * 256;
@@ -172,7 +191,7 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
       }
       if (hidden > mostHidden) most = &covers[cover], mostHidden = hidden;
     }
-    if (!most || area < kLeastCut || mostHidden < area / 4) return visible.Add(batch, vertices);
+    if (!most || !cuts_ || area < kLeastCut || mostHidden < area / 4) return visible.Add(batch, vertices);
     // What lies above the cover, below it, and to its left and right, each clipped to itself.
     leftOut = true;
     const Box& cover = most->box;
@@ -214,7 +233,7 @@ void BatchDrawer::Draw(Batches& batches) {
 }
 
 void BatchDrawer::DrawOver(Batches& batches) {
-  if (const std::optional<Batches> visible = Visible(batches)) {
+  if (const std::optional<Batches> visible = leavesOut_ ? Visible(batches) : std::nullopt) {
     DrawEach(*visible, 0);
   } else {
     DrawEach(batches, batches.drawn);

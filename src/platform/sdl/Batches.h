@@ -6,11 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sdl/DrawingCost.h"
 #include "platform/sdl/Sdl.h"
+
+// Two kinds of rectangle of pixels, kept apart: a clip as the renderer takes it, and the bounds of what is drawn.
+struct Scissor : std::array<int, 4> {};  // Left, top, width, height.
+struct Box : std::array<int, 4> {};      // Left, top, right, bottom.
 
 // A frame's quads, gathered in batches that break only where the texture, the clip or the blending changes.
 struct Batch {
-  using Scissor = std::array<int, 4>;  // Left, top, width, height.
+  using Scissor = ::Scissor;
 
   SDL_Texture* texture;
   Scissor scissor;
@@ -33,6 +38,9 @@ struct Batches {
   Batches Before(size_t batch) const;
   bool operator==(const Batches& other) const;
   bool IsAlike(const Batches& other) const;  // Equal but for the versions of kept pictures.
+  // The same pictures and letters in the same colours, in the same order, wherever they lie and however see-through:
+  // what moves or fades alone differs.
+  bool ShowsTheSame(const Batches& other) const;
   // They begin with an opaque kept picture of the screen's size, which covers all that was there before.
   bool BeginCovered() const { return !batches.empty() && batches[0].version != 0 && batches[0].solid; }
 
@@ -46,13 +54,11 @@ struct Batches {
 };
 
 // The pixels whose middles a quad may cover, on a screen: left, top, right, bottom.
-Batch::Scissor PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
+Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
 
-// What handing batches to the renderer cost in a frame.
-struct DrawingCost {
-  int drawCalls = 0;               // Calls to the renderer, into kept pictures included.
-  double opaque = 0, blended = 0;  // Pixels that those calls covered, in screens, without blending and with it.
-};
+// A quad cut by a clip shows the pixels of the same part of it drawn whole. SDL's software renderer copies an upright
+// quad as a rectangle, scaled from the texels that it spans; a part cut out is scaled afresh, to pixels a little off.
+bool CutsExactly(SDL_Renderer* renderer);
 
 // Hands batches to an SDL renderer, onto the screen or into the picture that is its target at the time.
 class BatchDrawer {
@@ -80,6 +86,11 @@ class BatchDrawer {
   // and a large one that is covered in part is cut down to what lies round the cover. Every pixel stays as it would
   // be. What `over` covers counts as drawn after all of them. None if nothing is covered.
   std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
+  // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole.
+  void CutNothing() { cuts_ = false; }
+  // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
+  // saves no time that could be measured: most frames are drawn from kept pictures, or only where they changed.
+  void LeaveNothingOut(bool nothing = true) { leavesOut_ = !nothing; }
 
  private:
   void DrawEach(const Batches& batches, size_t from);
@@ -88,4 +99,5 @@ class BatchDrawer {
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
+  bool cuts_ = true, leavesOut_ = true;
 };

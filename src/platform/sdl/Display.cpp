@@ -61,8 +61,9 @@ struct Display::Window {
   SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer = {};
   std::unique_ptr<SdlPainter> painter = {};
   BackBuffer backBuffer = {};
-  int behind = 0;     // The back buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.
-  bool keeps = true;  // The back buffer may hold a frame drawn before: offscreen, where nothing swaps it, or as told.
+  int behind = 0;  // The back buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.
+  bool screenKeeps =
+      true;  // The back buffer may hold a frame drawn before: offscreen, where nothing swaps it, or as told.
   bool whole = true, drawn = false;
   int64_t foreseenAt = 0;  // The frame of play whose drawing last looked ahead.
   int held = 0;            // Fingers down, and the mouse button.
@@ -100,8 +101,8 @@ Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Wind
   }
   if (!window_->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   window_->backBuffer = BackBuffer::OfCurrentContext();
-  window_->keeps = kind == kOffscreen || window_->backBuffer.keeping() != BackBuffer::kUnknown;
-  window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->keeps);
+  window_->screenKeeps = kind == kOffscreen || window_->backBuffer.keeping() != BackBuffer::kUnknown;
+  window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->screenKeeps);
   if (kind == kOffscreen) return;
   SDL_RenderSetVSync(window_->renderer.get(), 1);
   if (const Picture* icon = Host().pictures->Find("start/icon")) {
@@ -149,7 +150,7 @@ bool Display::ReadInput(Input& input) {
       case SDL_RENDER_DEVICE_RESET:
         // Every texture is gone, the atlas's too.
         Log("The display was reset; the game draws all afresh.");
-        window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->keeps);
+        window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->screenKeeps);
         window_->whole = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -201,11 +202,10 @@ Display::Figures Display::Draw(Scene& scene) {
       [&scene](Painter& foresight) { scene.Draw(foresight); },
       foresees ? [&scene](Painter& foresight) { scene.Foresee(foresight); } : std::function<void(Painter&)>());
   scene.Draw(painter);
-  const SdlPainter::Figures figures = painter.EndFrame();
+  const Figures figures = painter.EndFrame();
   window_->drawn = figures.drawn;
   if (figures.drawn) window_->behind = 1;
-  return {figures.drawn,          figures.overStill,   figures.remade,
-          figures.cost.drawCalls, figures.cost.opaque, figures.cost.blended};
+  return figures;
 }
 
 void Display::Present() {
@@ -221,12 +221,19 @@ void Display::KeepNoPictures() {
   window_->whole = true;
 }
 
-void Display::TrustNoBackBuffer() {
+void Display::ForgetTheScreenBetweenFrames() {
   window_->backBuffer = {};
-  window_->keeps = false;
+  window_->screenKeeps = false;
   window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), false);
   window_->whole = true;
 }
+
+std::pair<size_t, size_t> Display::ReadingAhead() {
+  PictureReader& reader = window_->painter->reader();
+  return {reader.ReadAheadCount(), reader.Kept().second};
+}
+
+bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
 
 bool Display::MustDraw() const { return window_->whole; }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Geometry.h"
+#include "platform/sdl/DrawingCost.h"
 
 class Input;
 class Scene;
@@ -30,12 +31,10 @@ class Display {
   static constexpr int kFramesPerQuietDrawing = 2;
 
   // What drawing a frame took.
-  struct Figures {
+  struct Figures : DrawingCost {
     bool drawn = false;      // Handed to the screen: false when the frame was the one on screen already.
     bool overStill = false;  // Begun with the picture of what has stood still a while.
     bool remade = false;     // A kept picture, that one or one of what lies under a popup, was drawn anew for it.
-    int drawCalls = 0;       // Calls to the renderer, those that drew kept pictures included.
-    double opaque = 0, blended = 0;  // Pixels that those calls covered, in screens, without blending and with it.
   };
 
   // A frame that is the one on screen already is not drawn again, unless the window needs all of it afresh.
@@ -47,9 +46,12 @@ class Display {
   bool IsLively() const;
   // As on a renderer without render targets: every frame is drawn whole.
   void KeepNoPictures();
-  // As on a window whose driver does not tell what its back buffer holds after a swap: every frame drawn is drawn
-  // there whole.
-  void TrustNoBackBuffer();
+  // As where what the window's back buffer holds after a swap is unknown: each frame that is drawn is drawn whole.
+  void ForgetTheScreenBetweenFrames();
+  // Pictures read ahead so far, and those still to read ahead.
+  std::pair<size_t, size_t> ReadingAhead();
+  // False where the renderer has every frame drawn whole.
+  bool KeepsPictures() const;
   void Finish();  // Waits until what was drawn is done.
   bool SavePicture(const std::filesystem::path& file);
 

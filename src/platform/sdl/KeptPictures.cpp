@@ -6,8 +6,6 @@
 
 namespace {
 
-using Box = Batch::Scissor;  // Left, top, right, bottom.
-
 uint64_t NextVersion() {
   static uint64_t made = 0;
   return ++made;
@@ -70,6 +68,7 @@ bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t gen
     KeptPictures()[target_.get()] = this;
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+    width_ = screen.w, height_ = screen.h;
   }
   std::vector<uint64_t> digest = Digest(content, screen);
   const bool onTop = made_ && generation_ == generation && digest_.size() == digest.size();
@@ -199,6 +198,119 @@ StillPicture::Under StillPicture::WhatIsUnder(const Box& box, int x, int y) cons
   return !under ? kNothing : tile.changing ? kChanging : kNew;
 }
 
+// The piece that the quad is, as the walks before found it, or as it stood before it went away a while.
+StillPicture::Piece& StillPicture::PieceOf(uint64_t key) {
+  Piece& piece = pieces_[key];
+  if (piece.age > 0) return piece;
+  if (const auto known = lastPieces_.find(key); known != lastPieces_.end()) {
+    piece = std::move(known->second);
+  } else if (const auto back = away_.find(key); back != away_.end()) {
+    piece = std::move(back->second);
+    away_.erase(back);
+  }
+  ++piece.age;
+  piece.seen = walks_;
+  return piece;
+}
+
+// Puts the quad into the picture or among what moves, or each of its parts by tiles of the screen; returns the pixels
+// that it puts into the picture.
+double StillPicture::Sort(const Batch& batch, const SDL_Vertex* vertices, Piece& piece, SDL_Rect screen) {
+  const Box box = PixelBox(batch, vertices, screen);
+  const bool seen = box[0] < box[2] && box[1] < box[3];
+  const auto moves = [&](const Batch& part, const Box& place) {
+    moving_.Add(part, vertices);
+    if (place[0] < place[2] && place[1] < place[3]) MarkMoving(place, piece.age <= kSteadyFrames);
+    return 0.0;
+  };
+  const auto stands = [&](const Batch& part, const Box& place) {
+    still_.Add(part, vertices);
+    return double(place[2] - place[0]) * (place[3] - place[1]);
+  };
+  if (piece.age < kStillFrames) return moves(batch, box);
+  if (!seen) {
+    still_.Add(batch, vertices);
+    return 0;
+  }
+
+  // The tiles of it that lie over something that moves are drawn over the picture, cut out by the clip, which
+  // leaves every pixel as it is. They stay so for a while.
+  const int first = box[0] / kTile, last = (box[2] + kTile - 1) / kTile;
+  const int high = box[1] / kTile, low = (box[3] + kTile - 1) / kTile, across = last - first;
+  piece.outUntil.resize(size_t(across) * (low - high));
+  const auto isOut = [&](int x, int y) { return piece.outUntil[(y - high) * across + x - first] > walks_; };
+  bool anyOut = false, allOut = true;
+  for (int y = high; y < low; ++y) {
+    for (int x = first; x < last; ++x) {
+      // Over what has only just come and stands, it waits for that to go into the picture too.
+      if (const Under under = WhatIsUnder(box, x, y); under != kNothing) {
+        int64_t& until = piece.outUntil[(y - high) * across + x - first];
+        until = std::max(until, walks_ + (under == kChanging ? kOutFrames : 1));
+      }
+      anyOut |= isOut(x, y), allOut &= isOut(x, y);
+    }
+  }
+  if (!anyOut) return stands(batch, box);
+  // A small piece is not worth cutting.
+  if (allOut || (box[2] - box[0]) * (box[3] - box[1]) <= 2 * kTile * kTile) return moves(batch, box);
+
+  // Rows of tiles that are out alike go as one.
+  const auto alike = [&](int y, int other) {
+    for (int x = first; x < last; ++x) {
+      if (isOut(x, y) != isOut(x, other)) return false;
+    }
+    return true;
+  };
+  double still = 0;
+  for (int y = high; y < low;) {
+    int below = y + 1;
+    while (below < low && alike(y, below)) ++below;
+    const int from = std::max(y * kTile, box[1]), to = std::min(below * kTile, box[3]);
+    for (int x = first; x < last;) {
+      const bool tileOut = isOut(x, y);
+      int end = x + 1;
+      while (end < last && isOut(end, y) == tileOut) ++end;
+      Batch part = batch;
+      const Box place{std::max(x * kTile, box[0]), from, std::min(end * kTile, box[2]), to};
+      part.scissor = {place[0], place[1], place[2] - place[0], place[3] - place[1]};
+      still += tileOut ? moves(part, place) : stands(part, place);
+      x = end;
+    }
+    y = below;
+  }
+  return still;
+}
+
+// Pieces that stood still and were not drawn this time are remembered a while, as under a popup's backdrop.
+void StillPicture::RememberWhatWentAway() {
+  for (auto& [key, piece] : lastPieces_) {
+    if (piece.age >= kStillFrames && piece.seen == walks_ - 1 && !pieces_.contains(key)) away_[key] = std::move(piece);
+  }
+  if (walks_ % kStillFrames == 0)
+    std::erase_if(away_, [this](const auto& away) { return away.second.seen < walks_ - kAwayFrames; });
+}
+
+// The picture, made again if what goes into it changed and has stood so a few frames, and what moves over it.
+StillPicture::Arranged StillPicture::OverThePicture(Batches& frame, BatchDrawer& drawer, uint64_t generation) {
+  const SDL_Rect screen = drawer.screen();
+  Arranged arranged{&arranged_};
+  if (!picture_.Shows(still_, generation, screen)) {
+    // Things that move about it change what could go into it: it is remade once that has stood a few frames. A kept
+    // picture in it that was made again, which happens about once a second under a popup, is taken in at once.
+    if (!(still_ == candidate_)) {
+      candidate_ = still_;
+      candidateRuns_ = picture_.ShowsAlike(still_, generation, screen) ? kSteadyFrames : 0;
+    }
+    if (++candidateRuns_ < kSteadyFrames || !picture_.Make(drawer, still_, generation)) return {&frame};
+    arranged.remade = true;
+  }
+  arranged.overStill = true;
+  arranged_.Clear();
+  picture_.AddTo(arranged_, drawer);
+  arranged_.Append(moving_);
+  return arranged;
+}
+
 StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer, uint64_t generation) {
   constexpr double kWorthKeeping = 0.5;  // Screens covered.
   const SDL_Rect screen = drawer.screen();
@@ -211,109 +323,14 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
   moving_.Clear();
   double stillCover = 0;
   frame.ForEachQuad([&](const Batch& batch, const SDL_Vertex* vertices) {
-    const uint64_t key = QuadKey(batch, vertices);
-    Piece& piece = pieces_[key];
-    if (piece.age == 0) {
-      if (const auto known = lastPieces_.find(key); known != lastPieces_.end()) {
-        piece = std::move(known->second);
-      } else if (const auto back = away_.find(key); back != away_.end()) {
-        piece = std::move(back->second);
-        away_.erase(back);
-      }
-      ++piece.age;
-      piece.seen = walks_;
-    }
-
-    const Box box = PixelBox(batch, vertices, screen);
-    const bool seen = box[0] < box[2] && box[1] < box[3];
-    const auto moves = [&](const Batch& part, const Box& place) {
-      moving_.Add(part, vertices);
-      if (place[0] < place[2] && place[1] < place[3]) MarkMoving(place, piece.age <= kSteadyFrames);
-    };
-    if (piece.age < kStillFrames) return moves(batch, box);
-    if (!seen) return still_.Add(batch, vertices);
-
-    // The tiles of it that lie over something that moves are drawn over the picture, cut out by the clip, which
-    // leaves every pixel as it is. They stay so for a while.
-    const int first = box[0] / kTile, last = (box[2] + kTile - 1) / kTile;
-    const int high = box[1] / kTile, low = (box[3] + kTile - 1) / kTile, across = last - first;
-    piece.outUntil.resize(size_t(across) * (low - high));
-    const auto isOut = [&](int x, int y) { return piece.outUntil[(y - high) * across + x - first] > walks_; };
-    bool anyOut = false, allOut = true;
-    for (int y = high; y < low; ++y) {
-      for (int x = first; x < last; ++x) {
-        // Over what has only just come and stands, it waits for that to go into the picture too.
-        if (const Under under = WhatIsUnder(box, x, y); under != kNothing) {
-          int64_t& until = piece.outUntil[(y - high) * across + x - first];
-          until = std::max(until, walks_ + (under == kChanging ? kOutFrames : 1));
-        }
-        anyOut |= isOut(x, y), allOut &= isOut(x, y);
-      }
-    }
-    if (!anyOut) {
-      still_.Add(batch, vertices);
-      stillCover += double(box[2] - box[0]) * (box[3] - box[1]);
-      return;
-    }
-    // A small piece is not worth cutting.
-    if (allOut || (box[2] - box[0]) * (box[3] - box[1]) <= 2 * kTile * kTile) return moves(batch, box);
-
-    // Rows of tiles that are out alike go as one.
-    const auto alike = [&](int y, int other) {
-      for (int x = first; x < last; ++x) {
-        if (isOut(x, y) != isOut(x, other)) return false;
-      }
-      return true;
-    };
-    for (int y = high; y < low;) {
-      int below = y + 1;
-      while (below < low && alike(y, below)) ++below;
-      const int from = std::max(y * kTile, box[1]), to = std::min(below * kTile, box[3]);
-      for (int x = first; x < last;) {
-        const bool tileOut = isOut(x, y);
-        int end = x + 1;
-        while (end < last && isOut(end, y) == tileOut) ++end;
-        Batch part = batch;
-        const Box place{std::max(x * kTile, box[0]), from, std::min(end * kTile, box[2]), to};
-        part.scissor = {place[0], place[1], place[2] - place[0], place[3] - place[1]};
-        if (tileOut) {
-          moves(part, place);
-        } else {
-          still_.Add(part, vertices);
-          stillCover += double(place[2] - place[0]) * (place[3] - place[1]);
-        }
-        x = end;
-      }
-      y = below;
-    }
+    stillCover += Sort(batch, vertices, PieceOf(QuadKey(batch, vertices)), screen);
   });
-
-  for (auto& [key, piece] : lastPieces_) {
-    if (piece.age >= kStillFrames && piece.seen == walks_ - 1 && !pieces_.contains(key)) away_[key] = std::move(piece);
-  }
-  if (walks_ % kStillFrames == 0)
-    std::erase_if(away_, [this](const auto& away) { return away.second.seen < walks_ - kAwayFrames; });
-
+  RememberWhatWentAway();
   if (stillCover < kWorthKeeping * screen.w * screen.h) {
     picture_.Forget();
     return {&frame};
   }
-  Arranged arranged{&arranged_};
-  if (!picture_.Shows(still_, generation)) {
-    // Things that move about it change what could go into it: it is remade once that has stood a few frames. A kept
-    // picture in it that was made again, which happens about once a second under a popup, is taken in at once.
-    if (!(still_ == candidate_)) {
-      candidate_ = still_;
-      candidateRuns_ = picture_.ShowsAlike(still_, generation) ? kSteadyFrames : 0;
-    }
-    if (++candidateRuns_ < kSteadyFrames || !picture_.Make(drawer, still_, generation)) return {&frame};
-    arranged.remade = true;
-  }
-  arranged.overStill = true;
-  arranged_.Clear();
-  picture_.AddTo(arranged_, drawer);
-  arranged_.Append(moving_);
-  return arranged;
+  return OverThePicture(frame, drawer, generation);
 }
 
 void PicturesBeneath::Forget() {
@@ -324,9 +341,10 @@ void PicturesBeneath::Forget() {
 bool PicturesBeneath::Keep(Kept& kept, const Batches& content, const Batches& backdrop, uint64_t screens,
                            const Moment& now, bool stood, BatchDrawer& drawer, bool& remade) {
   const bool touched = now.sinceTouch < kAnswerFrames;
-  const bool lagging = kept.picture.IsMade(now.generation) && kept.screens == screens && !touched &&
-                       kept.at <= now.frame && now.frame - kept.at < kMostLag && kept.backdrop == backdrop;
-  if (kept.picture.Shows(content, now.generation) || lagging) return true;
+  const bool lagging = kept.picture.IsMade(now.generation, drawer.screen()) && kept.screens == screens && !touched &&
+                       now.overStood && kept.at <= now.frame && now.frame - kept.at < kMostLag &&
+                       kept.backdrop == backdrop;
+  if (kept.picture.Shows(content, now.generation, drawer.screen()) || lagging) return true;
   // While the player's change is still under way, it is drawn as it goes.
   if ((touched && !stood) || !kept.picture.Make(drawer, content, now.generation)) return false;
   kept.screens = screens;

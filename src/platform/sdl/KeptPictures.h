@@ -21,11 +21,16 @@ class KeptPicture {
   bool Make(BatchDrawer& drawer, const Batches& content, uint64_t generation);
   void Forget() { made_ = false; }
 
-  bool IsMade(uint64_t generation) const { return made_ && generation_ == generation; }
-  bool Shows(const Batches& content, uint64_t generation) const { return IsMade(generation) && content_ == content; }
+  // Made in the atlas's `generation`, for a screen of the size of `screen`.
+  bool IsMade(uint64_t generation, SDL_Rect screen) const {
+    return made_ && generation_ == generation && width_ == screen.w && height_ == screen.h;
+  }
+  bool Shows(const Batches& content, uint64_t generation, SDL_Rect screen) const {
+    return IsMade(generation, screen) && content_ == content;
+  }
   // The same, but for the versions of the kept pictures in it.
-  bool ShowsAlike(const Batches& content, uint64_t generation) const {
-    return IsMade(generation) && content_.IsAlike(content);
+  bool ShowsAlike(const Batches& content, uint64_t generation, SDL_Rect screen) const {
+    return IsMade(generation, screen) && content_.IsAlike(content);
   }
   // Drawn whole, pixel for pixel; `Batch::version` tells one making of it from another.
   void AddTo(Batches& into, const BatchDrawer& drawer) const { drawer.AddWhole(into, target_.get(), version_); }
@@ -42,6 +47,7 @@ class KeptPicture {
   Batches content_;
   std::vector<uint64_t> digest_;
   uint64_t version_ = 0, generation_ = 0;
+  int width_ = 0, height_ = 0;  // Of its texture.
   bool made_ = false;
 };
 
@@ -51,6 +57,8 @@ class KeptScreen {
  public:
   // Frames drawn whose tiles are remembered: a buffer may hold one up to this far back.
   static constexpr int kRemembered = 3;
+  // Of a frame that is taken for none after it.
+  static constexpr uint64_t kNoGeneration = ~uint64_t{0};
 
   // Draws `frame` onto the screen, whose back buffer holds the frame drawn `behind` frames ago, or nothing known if 0.
   // False if that is this very frame, and nothing was drawn.
@@ -93,7 +101,6 @@ class StillPicture {
   void Forget();
 
  private:
-  using Box = Batch::Scissor;  // Left, top, right, bottom.
   struct Piece {
     int age = 0;       // Frames drawn that it has stood as it is.
     int64_t seen = 0;  // The walk that last found it.
@@ -108,6 +115,10 @@ class StillPicture {
     bool changing = false;
   };
   enum Under { kNothing, kNew, kChanging };
+  Piece& PieceOf(uint64_t key);
+  double Sort(const Batch& batch, const SDL_Vertex* vertices, Piece& piece, SDL_Rect screen);
+  void RememberWhatWentAway();
+  Arranged OverThePicture(Batches& frame, BatchDrawer& drawer, uint64_t generation);
   void MarkMoving(const Box& box, bool changing);
   // What lies under the part of `box` in the tile, of what moves.
   Under WhatIsUnder(const Box& box, int x, int y) const;
@@ -132,6 +143,10 @@ class PicturesBeneath {
     bool whole;           // The frame is drawn all afresh.
     int64_t sinceTouch;   // Frames of play since the player last touched the game.
     uint64_t generation;  // The atlas's.
+    // What lies over it shows what it showed in the frame before, if not where. A popup's controls follow what lies
+    // beneath, such as the wallets in the bar above it: what moves there may lag only while they show the same, so
+    // that no frame shows them in a newer state than what they follow.
+    bool overStood;
   };
   // Frames of play that a picture may lag behind what moves by itself beneath.
   static constexpr int64_t kMostLag = 60;

@@ -67,6 +67,7 @@ void PictureReader::ReadAheadWhenAsked() {
         !MakeRoom(wanted->second, known == packedBytes_.end() ? 1 : known->second))
       continue;
     reading_ = true;
+    ++readAheadCount_;
     readSinceHandedBack_ += BytesOf(*key.first);
     lock.unlock();
     Packed packed = ReadPacked(*key.first, key.second, trim);
@@ -84,6 +85,10 @@ void PictureReader::ReadAheadWhenAsked() {
 }
 
 bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
+  // Nothing goes unless enough can: what went would only be read again.
+  size_t later = 0;
+  for (const auto& [key, packed] : kept_) later += packed.rank > rank ? packed.Bytes() : 0;
+  if (keptBytes_ - later + bytes > kMostKeptBytes) return false;
   while (keptBytes_ + bytes > kMostKeptBytes) {
     auto last = kept_.end();
     for (auto each = kept_.begin(); each != kept_.end(); ++each) {

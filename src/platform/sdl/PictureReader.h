@@ -56,6 +56,8 @@ class PictureReader {
   void ReadAhead(const std::vector<Wanted>& wanted);
   // The bytes kept and the pictures still to read ahead, the one being read among them.
   std::pair<size_t, size_t> Kept();
+  // Pictures read ahead so far: while the game stands still, each is read once.
+  size_t ReadAheadCount() const { return readAheadCount_; }
 
  private:
   // A picture and the number of times it has been halved.
@@ -103,5 +105,6 @@ class PictureReader {
   // while nothing is read; a few small ones free too little to be worth it. Those read at the start count as many.
   static constexpr size_t kReadBeforeHandingBack = 4 << 20;
   std::atomic<size_t> readSinceHandedBack_ = kReadBeforeHandingBack;
+  std::atomic<size_t> readAheadCount_ = 0;
   std::thread ahead_;
 };

@@ -10,22 +10,34 @@
 namespace {
 
 constexpr uint64_t kWhiteKey = 0, kLetterKeys = 1ull << 63;
+// The side of the white picture that fills are drawn from. SDL's software renderer copies an upright quad from the
+// whole texels that its corners span, and one texel wide its span may round down to none.
+constexpr int kWhiteSide = 8;
 
 // Below this many screen pixels to a picture's pixel, filtering would skip some: a halved copy is used instead.
 constexpr float kHalveBelow = 0.52f;
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, bool keeps)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     : renderer_(renderer),
       drawer_(renderer,
               [this](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas_.IsOpaque(texture, uv); }),
       atlas_(renderer, [this] { DrawSoFar(); }),
       reader_(*Host().pictures, atlas_.IsPremultiplied()),
-      screenKeeps_(keeps) {
+      screenKeeps_(screenKeeps) {
+  drawer_.LeaveNothingOut();
   if (!SDL_RenderTargetSupported(renderer)) {
     Log("The renderer has no render targets: the game draws every frame whole.");
-    keeps_ = false;
+    keepsPictures_ = false;
+    layersFailed_ = true;
+    drawer_.LeaveNothingOut(false);
+  }
+  if (!CutsExactly(renderer)) {
+    Log("This renderer draws every frame whole: a quad cut by a clip would show other pixels there.");
+    keepsPictures_ = screenKeeps_ = false;
+    drawer_.LeaveNothingOut(false);
+    drawer_.CutNothing();
   }
 }
 
@@ -47,9 +59,10 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
 
 SdlPainter::Figures SdlPainter::EndFrame() {
   into_ = &front_;
+  const Plan plan = PlanOfFrame();
   if (beneathAt_) ShowBeneath();
   Batches* frame = &front_;
-  if (front_.drawn == 0 && !whole_ && keeps_) {
+  if (plan != Plan::kWhole) {
     const StillPicture::Arranged arranged = still_.Arrange(front_, drawer_, atlas_.Generation());
     frame = arranged.batches;
     figures_.overStill = arranged.overStill;
@@ -57,20 +70,35 @@ SdlPainter::Figures SdlPainter::EndFrame() {
   }
   figures_.drawn = whole_ || frame->drawn > 0 || !(*frame == shown_);
   if (figures_.drawn) {
+    // Drawn across an emptying of the atlas, the first of its quads read pictures that are gone from where they lay:
+    // it is taken for no frame after, nor for one of any generation.
+    const uint64_t generation = acrossEmptying_ ? KeptScreen::kNoGeneration : atlas_.Generation();
     if (screenKeeps_) {
-      figures_.drawn = screen_.Draw(drawer_, *frame, atlas_.Generation(), whole_ || !keeps_ ? 0 : behind_);
+      figures_.drawn = screen_.Draw(drawer_, *frame, generation, plan == Plan::kWhole ? 0 : behind_);
     } else {
       drawer_.Draw(*frame);
     }
     std::swap(*frame, shown_);
+    if (acrossEmptying_) shown_.Clear();
+  }
+  if (std::exchange(acrossEmptying_, false)) {
+    for (Layer& layer : layers_) layer.held.Clear();
   }
   // A layer that no frame has painted for a while lets go of its picture, which is as large as the screen.
   while (layers_.size() > layersPainted_ && layers_.back().painted < frame_ - kFramesLayerKeptUnpainted) {
     layers_.pop_back();
   }
   atlas_.EndFrame();
-  figures_.cost = drawer_.cost();
+  static_cast<DrawingCost&>(figures_) = drawer_.cost();
   return figures_;
+}
+
+// The one place that decides how the frame is drawn. It is drawn whole where the window asks for all of it, where the
+// atlas was emptied while it was painted, which drew what was gathered until then at once, and where no pictures are
+// kept; otherwise it begins with kept pictures.
+SdlPainter::Plan SdlPainter::PlanOfFrame() const {
+  if (whole_ || !keepsPictures_) return Plan::kWhole;
+  return beneathAt_ ? Plan::kOverBeneath : Plan::kFromStill;
 }
 
 void SdlPainter::Forget() {
@@ -80,7 +108,9 @@ void SdlPainter::Forget() {
 }
 
 void SdlPainter::KeepNoPictures() {
-  keeps_ = false;
+  keepsPictures_ = false;
+  layersFailed_ = true;
+  drawer_.LeaveNothingOut(false);
   Forget();
 }
 
@@ -101,7 +131,7 @@ void SdlPainter::BeginBackdrop() {
 void SdlPainter::EndBeneath() {
   if (into_ != &beneath_) return;
   into_ = &front_;
-  if (!keeps_) return front_.Append(beneath_);
+  if (!keepsPictures_) return front_.Append(beneath_);
   beneathAt_ = front_.batches.size();
   front_.split = true;
 }
@@ -114,22 +144,24 @@ void SdlPainter::ShowBeneath() {
   Batches frame = front_.Before(at);
   frame.drawn = front_.drawn;
   Batches bare = beneath_.Before(backdropFrom_), backdrop = beneath_.From(backdropFrom_);
-  if (whole_ || beneath_.drawn > 0) {
+  if (PlanOfFrame() == Plan::kWhole) {
     frame.Append(beneath_);
   } else {
     if (std::optional<Batches> visible = drawer_.Visible(bare, above)) bare = std::move(*visible);
     if (std::optional<Batches> visible = drawer_.Visible(backdrop, above)) backdrop = std::move(*visible);
-    const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation()};
+    const PicturesBeneath::Moment now{frame_, whole_, sinceTouch_, atlas_.Generation(),
+                                      above.ShowsTheSame(aboveBefore_)};
     figures_.remade |= picturesBeneath_.Show(bare, backdrop, screensBeneath_, now, beneath_, frame, drawer_);
   }
   frame.split = true;
   frame.Append(above);
   front_ = std::move(frame);
+  aboveBefore_ = above;
 }
 
 bool SdlPainter::BeginLayer() {
   // One within another is painted as it is; so is every one where no picture can be drawn into.
-  if (outside_ || layersFailed_ || !keeps_) return false;
+  if (outside_ || layersFailed_) return false;
   if (layersPainted_ == layers_.size()) layers_.emplace_back();
   Layer& layer = layers_[layersPainted_];
   const SDL_Rect screen = drawer_.screen();
@@ -209,6 +241,7 @@ void SdlPainter::DrawLayer(Layer& layer, const SDL_Rect* place) {
 // is then drawn whole, and what lies beneath a backdrop is drawn afresh.
 void SdlPainter::DrawSoFar() {
   whole_ = true;
+  acrossEmptying_ = true;
   if (outside_) DrawLayer(layers_[layersPainted_ - 1], nullptr);
   Batches* gathering = outside_ ? outside_ : into_;
   if (gathering == &front_ && beneathAt_) ShowBeneath();
@@ -351,7 +384,11 @@ void SdlPainter::PaintLetter(const Brush& brush, char32_t letter, Vec2 pen, floa
 
 void SdlPainter::Fill(const Brush& brush, Rect place, Color color) {
   const Atlas::Entry* white = atlas_.Find(kWhiteKey);
-  AddCutout(brush, white ? *white : atlas_.Add(kWhiteKey, {1, 1, {0xffffffff}}, false), place, color, kWhole);
+  AddCutout(brush,
+            white ? *white
+                  : atlas_.Add(kWhiteKey, {kWhiteSide, kWhiteSide, std::vector<uint32_t>(kWhiteSide * kWhiteSide, ~0u)},
+                               false),
+            place, color, kWhole);
 }
 
 void SdlPainter::AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout) {
@@ -374,12 +411,28 @@ void SdlPainter::AddQuad(const Brush& brush, const Atlas::Entry& entry, const Ve
   }
 
   const SDL_Color color{Uint8(tint.r * weight), Uint8(tint.g * weight), Uint8(tint.b * weight), Uint8(255 * alpha)};
-  SDL_Vertex quad[6];
-  int made = 0;
-  for (int corner : {0, 1, 2, 0, 2, 3}) {
+  SDL_Vertex around[4];
+  for (int corner = 0; corner < 4; ++corner) {
     const Vec2 pixel = toPixels_(brush.transform(corners[corner])), share = entry.kept.ShareOf(shares[corner]);
     const Vec2 uv = entry.uv.At({share.x, 1 - share.y});
-    quad[made++] = {{pixel.x, pixel.y}, color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}};
+    around[corner] = {{pixel.x, pixel.y}, color, {std::clamp(uv.x, 0.f, 1.f), std::clamp(uv.y, 0.f, 1.f)}};
   }
+  // An upright quad begins at its top left corner on the screen, whichever way its picture faces. Its pixels are the
+  // same from any corner, but SDL's software renderer copies one that begins at its bottom left wrongly, or not at
+  // all, and one that begins elsewhere it draws pixel by pixel, reading past the edge of a picture that fills the
+  // screen.
+  const auto upright = [&](int from) {
+    const SDL_FPoint a = around[from].position, b = around[(from + 1) % 4].position,
+                     c = around[(from + 2) % 4].position, d = around[(from + 3) % 4].position;
+    return ((a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+            (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x)) &&
+           a.x < c.x && a.y < c.y;
+  };
+  int first = 0;
+  while (first < 3 && !upright(first)) ++first;
+  if (!upright(first)) first = 0;
+  SDL_Vertex quad[6];
+  int made = 0;
+  for (int corner : {0, 1, 2, 0, 2, 3}) quad[made++] = around[(first + corner) % 4];
   into_->Add({entry.texture, scissor_, entry.opaque && alpha == 1, 0, 0, 0}, quad);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/Atlas.h"
+#include "platform/sdl/Display.h"
 #include "platform/sdl/KeptPictures.h"
 #include "platform/sdl/PictureReader.h"
 #include "platform/ui/Painter.h"
@@ -14,16 +15,11 @@
 // differs from that. Without render targets every frame is drawn whole.
 class SdlPainter : public Painter {
  public:
-  // What a frame took to draw.
-  struct Figures {
-    bool drawn = false;      // Handed to the screen: false when the frame is the one on screen already.
-    bool overStill = false;  // Begun with the still picture.
-    bool remade = false;     // A kept picture, the still one or one of what lies beneath, was drawn anew for it.
-    DrawingCost cost;
-  };
+  using Figures = Display::Figures;
 
-  // Unless the screen `keeps` what is drawn into it from one frame to the next, every frame is drawn there whole.
-  explicit SdlPainter(SDL_Renderer* renderer, bool keeps = true);
+  // Unless the screen keeps what is drawn into it from one frame to the next (`screenKeeps`), every frame is drawn
+  // there whole.
+  explicit SdlPainter(SDL_Renderer* renderer, bool screenKeeps = true);
 
   // `frame` counts the frames of play. A `whole` frame is drawn even if it is on screen, and all of it afresh.
   // `sinceTouch` counts the frames of play since the player last touched the game. The screen's back buffer holds the
@@ -38,6 +34,9 @@ class SdlPainter : public Painter {
   void Forget();
   // As on a renderer without render targets: every frame is drawn whole.
   void KeepNoPictures();
+  // Frames may begin with kept pictures, or be drawn only where they changed; false where each is drawn whole.
+  bool KeepsPictures() const { return keepsPictures_; }
+  PictureReader& reader() { return reader_; }
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
   void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color tint, float share) override;
@@ -61,6 +60,15 @@ class SdlPainter : public Painter {
   };
   // Frames of play, two seconds, that a layer keeps its picture unpainted.
   static constexpr int64_t kFramesLayerKeptUnpainted = 120;
+
+  // How a frame is drawn.
+  enum class Plan {
+    kWhole,        // All afresh, as it was painted: the window or the atlas wants it so, or no pictures are kept.
+    kOverBeneath,  // What lies under a popup from its kept pictures, and then, as any other, from the still picture.
+    kFromStill,    // From the still picture where that shows what stood still, and what moves over it.
+  };
+  // Decided once what lies beneath is painted, and again at the frame's end.
+  Plan PlanOfFrame() const;
 
   class Foresight;
   struct Look {
@@ -89,8 +97,13 @@ class SdlPainter : public Painter {
   int64_t frame_ = 0;
   int64_t sinceTouch_ = 0;
   int behind_ = 0;
-  bool whole_ = false, keeps_ = true, screenKeeps_;
+  bool whole_ = false;         // This frame is drawn all afresh.
+  bool keepsPictures_ = true;  // Frames may begin with kept pictures.
+  bool screenKeeps_;           // The screen holds what was drawn into it before.
+
+  bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
   Batches front_, beneath_, shown_;
+  Batches aboveBefore_;  // What lay over what lies beneath in the last frame that had it.
   Batches* into_ = &front_;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
   uint64_t screensBeneath_ = 0;
