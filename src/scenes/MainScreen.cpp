@@ -29,15 +29,15 @@ void BuildTopBar(Node& root, MainScreen& main, PlayerStats& stats) {
     return box;
   };
   main.incomePill = pill("icons/hourglass", -277, 236, 160, stats.title_idlecash_text, stats.idlecash_text);
-  main.goldPill = pill("icons/gold", -22, 264, 186, stats.title_cash_text, stats.cash_text);
-  main.gemsPill = pill("icons/gem", 215, 200, 88, stats.title_supercash_text, stats.supercash_text);  // Short of "+".
+  main.goldPill = pill("icons/gold", -34, 240, 162, stats.title_cash_text, stats.cash_text);
+  main.gemsPill = pill("icons/gem", 203, 224, 112, stats.title_supercash_text, stats.supercash_text);  // Short of "+".
   const auto shopButton = [](Node& box, float x, float width) -> Node& {
     return Touchable(box, "OpenShop", {x, 0}, {width, 80}, OpenShop).node().Hide();
   };
   stats.ShopBtnIdleCash = shopButton(*main.incomePill, main.incomePill->Left() + 34, 72);
   stats.ShopBtnCash = shopButton(*main.goldPill, main.goldPill->Left() + 34, 72);
-  stats.ShopBtnSuperCash = shopButton(*main.gemsPill, 0, 200);
-  Icon(Icon(*stats.ShopBtnSuperCash, "kit/round-green", {74, -8}, 34).node(), "icons/plus", {0, 1}, 20);
+  stats.ShopBtnSuperCash = shopButton(*main.gemsPill, 0, 224);
+  Icon(Icon(*stats.ShopBtnSuperCash, "kit/round-green", {86, -8}, 34).node(), "icons/plus", {0, 1}, 20);
   main.settings = Touchable(bar, "OpenSettings", {357, 5}, {84, 88}, Opens("Settings"));
   Icon(main.settings->node(), "icons/cog", {}, 62);
 }

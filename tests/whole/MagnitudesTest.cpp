@@ -58,7 +58,7 @@ Save AtMagnitude(double amount) {
       .Set("NumberOfResets", resets)
       .Set("Cash", amount)
       .Set("GoldCount", std::max(amount, 1e17))
-      .Set("SuperCash", std::min(amount, 1e15));  // Gems come only by the handful.
+      .Set("SuperCash", amount);
 }
 
 void ExpectNumbersThatFit(Game& game, const std::string& where) {
