@@ -357,6 +357,27 @@ TEST(Resizing, AKeptPictureIsOfTheSizeOfItsScreen) {
   }
 }
 
+// A popup's controls follow the wallets in the top bar beneath it: what moves there may lag behind only while the
+// popup stands as it was. Under a still Elevator popup the gold rises past the price of Upgrade by play, and the first
+// frame in which Upgrade is lit is the very frame drawn whole, the new gold in the top bar too.
+TEST_F(Drawing, UnderAPopupAControlLightsInTheFrameThatShowsTheGoldItFollows) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  game.Start(Save().Caves(1).Hero(31, 100, 1).Set("Cash", 200));
+  game->Tap("OpenElevator");
+  ASSERT_FALSE(game->CanTap("UpdateElevatorLvl"));
+  for (int frame = 0; frame < 60 * 120 && !game->CanTap("UpdateElevatorLvl"); ++frame) {
+    game->Wait(kDeltaTime);
+    display.Draw(game->scene());
+  }
+  ASSERT_TRUE(game->CanTap("UpdateElevatorLvl"));
+  const std::filesystem::path shown = game.options.data / "shown.png", whole = game.options.data / "whole.png";
+  ASSERT_TRUE(display.SavePicture(shown));
+  display.DrawWhole();
+  display.Draw(game->scene());
+  ASSERT_TRUE(display.SavePicture(whole));
+  EXPECT_TRUE(Bytes(shown) == Bytes(whole));
+}
+
 // How the flows are drawn: by a renderer, on a screen of a size, and along one of the painter's paths.
 struct Shape {
   const char* renderer;
