@@ -312,6 +312,72 @@ double Difference(const std::filesystem::path& a, const std::filesystem::path& b
   return differing;
 }
 
+// The game's window: while it runs, the only one open.
+SDL_Window* WindowOfTheGame() {
+  for (Uint32 id = 1; id < 1000; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+// A kept picture is of the size of the screen it was made for. The window is made narrower under a popup and wider
+// again, each time in the moment between reading its events and drawing, as while the player drags its edge: the frame
+// drawn then has the pixels of the frame drawn whole, and not those of what lay beneath at the other width stretched
+// over this one. Only the width changes, beyond what the height lets the canvas fill, so the popup shows what it did.
+TEST(Resizing, AKeptPictureIsOfTheSizeOfItsScreen) {
+  [[maybe_unused]] UncheckedLeaks unchecked;
+  Game game;
+  game.options.screenWidth = 1000;
+  Display& display = game.Open().display();
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  SDL_Window* window = WindowOfTheGame();
+  ASSERT_TRUE(window);
+  game.Start(FifthArea(30));
+  game->Tap("OpenSettings");
+  const auto play = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      game->Wait(kDeltaTime);
+      display.ReadInput(game->scene().input());
+      display.Draw(game->scene());
+    }
+  };
+  play(60);
+  const std::filesystem::path shown = game.options.data / "shown.png", whole = game.options.data / "whole.png";
+  for (const int width : {900, 1000, 900, 1000}) {
+    SCOPED_TRACE(width);
+    play(3);
+    game->Wait(kDeltaTime);
+    SDL_SetWindowSize(window, width, game.options.screenHeight);
+    display.Draw(game->scene());
+    ASSERT_TRUE(display.SavePicture(shown));
+    display.DrawWhole();
+    display.Draw(game->scene());
+    ASSERT_TRUE(display.SavePicture(whole));
+    EXPECT_TRUE(Bytes(shown) == Bytes(whole));
+  }
+}
+
+// A popup's controls follow the wallets in the top bar beneath it: what moves there may lag behind only while the
+// popup stands as it was. Under a still Elevator popup the gold rises past the price of Upgrade by play, and the first
+// frame in which Upgrade is lit is the very frame drawn whole, the new gold in the top bar too.
+TEST_F(Drawing, UnderAPopupAControlLightsInTheFrameThatShowsTheGoldItFollows) {
+  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  game.Start(Save().Caves(1).Hero(31, 100, 1).Set("Cash", 200));
+  game->Tap("OpenElevator");
+  ASSERT_FALSE(game->CanTap("UpdateElevatorLvl"));
+  for (int frame = 0; frame < 60 * 120 && !game->CanTap("UpdateElevatorLvl"); ++frame) {
+    game->Wait(kDeltaTime);
+    display.Draw(game->scene());
+  }
+  ASSERT_TRUE(game->CanTap("UpdateElevatorLvl"));
+  const std::filesystem::path shown = game.options.data / "shown.png", whole = game.options.data / "whole.png";
+  ASSERT_TRUE(display.SavePicture(shown));
+  display.DrawWhole();
+  display.Draw(game->scene());
+  ASSERT_TRUE(display.SavePicture(whole));
+  EXPECT_TRUE(Bytes(shown) == Bytes(whole));
+}
+
 // How the flows are drawn: by a renderer, on a screen of a size, and along one of the painter's paths.
 struct Shape {
   const char* renderer;
