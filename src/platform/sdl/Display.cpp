@@ -34,6 +34,10 @@ struct VideoSystem {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Only SDL's software renderer draws into the window's own surface. Shown through a texture of a GL renderer, as
+    // SDL would do by itself, every frame is copied and drawn once more, by the very GL driver that was not chosen:
+    // without a GPU, a large share of each frame. A setting of the player's wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (kind == Display::kOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (!System::StartVideo()) throw std::runtime_error(kNoDisplay);
   }
