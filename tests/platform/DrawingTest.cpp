@@ -746,4 +746,52 @@ TEST(BatchLists, EmptyOnesAreEqualAndAlikeAndDifferFromAnyQuad) {
   EXPECT_FALSE(one.IsAlike(none));
 }
 
+// SDL's software renderer copies an upright quad as a rectangle, but only one laid down from its top left, and it may
+// read beyond the picture while it clips a large one scaled far past the screen. The drawer lays each upright quad
+// down from its top left, cut to the clip, so that every corner it may begin at draws the same pixels.
+TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScreen) {
+  constexpr int kWidth = 300, kHeight = 400, kSide = 256;
+  const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  ASSERT_TRUE(renderer);
+  const TexturePointer picture(
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide));
+  std::vector<uint32_t> texels(kSide * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) texels[y * kSide + x] = 0xff000000u | (x << 16) | (y << 8) | ((x ^ y) & 0xff);
+  }
+  SDL_UpdateTexture(picture.get(), nullptr, texels.data(), kSide * 4);
+  SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+
+  // A part of the picture over `place`, dimmed, laid down from corner `start` (0 top left, then clockwise).
+  const auto draw = [&](SDL_FRect place, int start) {
+    SDL_FillRect(screen.get(), nullptr, 0xff203040);
+    const float r = place.x + place.w, b = place.y + place.h;
+    const SDL_Color dim{156, 156, 156, 255};
+    const SDL_Vertex corners[] = {{{place.x, place.y}, dim, {0.1f, 0.2f}},
+                                  {{r, place.y}, dim, {0.7f, 0.2f}},
+                                  {{r, b}, dim, {0.7f, 0.9f}},
+                                  {{place.x, b}, dim, {0.1f, 0.9f}}};
+    const auto at = [&](int corner) { return corners[(start + corner) % 4]; };
+    const SDL_Vertex six[] = {at(0), at(1), at(2), at(0), at(2), at(3)};
+    Batches batches;
+    batches.Add({picture.get(), {0, 0, kWidth, kHeight}, false, 0, 0, 0}, six);
+    BatchDrawer drawer(renderer.get());
+    drawer.CutNothing();
+    drawer.ClipUprightQuads();
+    drawer.BeginFrame();
+    drawer.DrawOver(batches);
+    SDL_RenderFlush(renderer.get());
+    const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
+    return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
+  };
+  for (const SDL_FRect place : {SDL_FRect{20.5f, 30.25f, 200, 300}, SDL_FRect{-700.3f, -900.6f, 2600, 2900}}) {
+    SCOPED_TRACE(testing::Message() << "a quad at " << place.x << ", " << place.y);
+    const std::vector<uint32_t> fromTopLeft = draw(place, 0);
+    EXPECT_NE(std::ranges::count(fromTopLeft, 0xff203040u), kWidth * kHeight) << "nothing was drawn";
+    for (int start = 1; start < 4; ++start) EXPECT_EQ(draw(place, start), fromTopLeft) << "from corner " << start;
+  }
+}
+
 }  // namespace

@@ -241,6 +241,125 @@ void BatchDrawer::DrawOver(Batches& batches) {
   batches.drawn = batches.batches.size();
 }
 
+namespace {
+
+// An upright quad, from whichever corner it is laid down, as its top left and bottom right corners with their texture
+// coordinates; none for a quad that is turned, mirrored across its diagonal or of more than one colour.
+std::optional<std::pair<SDL_Vertex, SDL_Vertex>> Upright(const SDL_Vertex* quad) {
+  const auto same = [](const SDL_Vertex& one, const SDL_Vertex& other) {
+    return std::memcmp(&one, &other, sizeof(SDL_Vertex)) == 0;
+  };
+  if (!same(quad[0], quad[3]) || !same(quad[2], quad[4])) return std::nullopt;
+  const SDL_Vertex corners[] = {quad[0], quad[1], quad[2], quad[5]};
+  SDL_Vertex first = corners[0], last = corners[0];
+  for (const SDL_Vertex& corner : corners) {
+    if (corner.position.x < first.position.x)
+      first.position.x = corner.position.x, first.tex_coord.x = corner.tex_coord.x;
+    if (corner.position.y < first.position.y)
+      first.position.y = corner.position.y, first.tex_coord.y = corner.tex_coord.y;
+    if (corner.position.x > last.position.x) last.position.x = corner.position.x, last.tex_coord.x = corner.tex_coord.x;
+    if (corner.position.y > last.position.y) last.position.y = corner.position.y, last.tex_coord.y = corner.tex_coord.y;
+  }
+  if (!(first.position.x < last.position.x && first.position.y < last.position.y)) return std::nullopt;
+  for (const SDL_Vertex& corner : corners) {
+    const bool left = corner.position.x == first.position.x, top = corner.position.y == first.position.y;
+    if ((!left && corner.position.x != last.position.x) || (!top && corner.position.y != last.position.y) ||
+        corner.tex_coord.x != (left ? first : last).tex_coord.x ||
+        corner.tex_coord.y != (top ? first : last).tex_coord.y ||
+        std::memcmp(&corner.color, &first.color, sizeof(SDL_Color)) != 0) {
+      return std::nullopt;
+    }
+  }
+  return std::pair{first, last};
+}
+
+// An upright quad laid down from its top left and cut to `clip`, added to `into`; nothing if it lies outside. Any other
+// quad is added as it is.
+void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Vertex>& into) {
+  const auto corners = Upright(quad);
+  if (!corners) {
+    into.insert(into.end(), quad, quad + 6);
+    return;
+  }
+  const float left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
+  const SDL_FPoint from = corners->first.position, to = corners->second.position;
+  const SDL_FPoint uvFrom = corners->first.tex_coord, uvTo = corners->second.tex_coord;
+  const float x0 = std::max(from.x, left), x1 = std::min(to.x, right);
+  const float y0 = std::max(from.y, top), y1 = std::min(to.y, bottom);
+  if (x0 >= x1 || y0 >= y1) return;
+  const auto u = [&](float x) {
+    return x == from.x ? uvFrom.x
+           : x == to.x ? uvTo.x
+                       : uvFrom.x + (uvTo.x - uvFrom.x) * ((x - from.x) / (to.x - from.x));
+  };
+  const auto v = [&](float y) {
+    return y == from.y ? uvFrom.y
+           : y == to.y ? uvTo.y
+                       : uvFrom.y + (uvTo.y - uvFrom.y) * ((y - from.y) / (to.y - from.y));
+  };
+  const SDL_Color colour = quad[0].color;
+  const SDL_Vertex topLeft{{x0, y0}, colour, {u(x0), v(y0)}}, topRight{{x1, y0}, colour, {u(x1), v(y0)}},
+      bottomRight{{x1, y1}, colour, {u(x1), v(y1)}}, bottomLeft{{x0, y1}, colour, {u(x0), v(y1)}};
+  into.insert(into.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
+// A turned picture as a turned copy of a part of its texture, for a renderer whose triangles are not to be trusted.
+struct TurnedCopy {
+  SDL_Rect source;
+  SDL_FRect place;  // Before it is turned round its middle.
+  double degrees;   // Clockwise.
+  SDL_RendererFlip flip;
+  SDL_Color colour;
+};
+
+// A quad of one colour that is a rectangle turned by some angle, the texture's width along its first edge and its
+// height along the next; none for any other.
+std::optional<TurnedCopy> AsTurnedCopy(const SDL_Vertex* quad, SDL_Texture* texture) {
+  const auto same = [](const SDL_Vertex& one, const SDL_Vertex& other) {
+    return std::memcmp(&one, &other, sizeof(SDL_Vertex)) == 0;
+  };
+  if (!same(quad[0], quad[3]) || !same(quad[2], quad[4])) return std::nullopt;
+  const SDL_Vertex &first = quad[0], &along = quad[1], &opposite = quad[2], &across = quad[5];
+  for (const SDL_Vertex* corner : {&along, &opposite, &across}) {
+    if (std::memcmp(&corner->color, &first.color, sizeof(SDL_Color)) != 0) return std::nullopt;
+  }
+  const SDL_FPoint edge{along.position.x - first.position.x, along.position.y - first.position.y};
+  const SDL_FPoint next{across.position.x - first.position.x, across.position.y - first.position.y};
+  const float length = std::hypot(edge.x, edge.y), width = std::hypot(next.x, next.y);
+  constexpr float kNear = 0.01f;
+  if (length < 1 || width < 1 || std::abs(edge.x * next.x + edge.y * next.y) > kNear * length * width ||
+      std::abs(first.position.x + edge.x + next.x - opposite.position.x) > kNear * length ||
+      std::abs(first.position.y + edge.y + next.y - opposite.position.y) > kNear * width ||
+      along.tex_coord.y != first.tex_coord.y || across.tex_coord.x != first.tex_coord.x ||
+      opposite.tex_coord.x != along.tex_coord.x || opposite.tex_coord.y != across.tex_coord.y) {
+    return std::nullopt;
+  }
+  int textureWidth = 0, textureHeight = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return std::nullopt;
+  const float u0 = std::min(first.tex_coord.x, along.tex_coord.x), u1 = std::max(first.tex_coord.x, along.tex_coord.x);
+  const float v0 = std::min(first.tex_coord.y, across.tex_coord.y),
+              v1 = std::max(first.tex_coord.y, across.tex_coord.y);
+  const int left = static_cast<int>(std::lround(u0 * textureWidth)),
+            top = static_cast<int>(std::lround(v0 * textureHeight));
+  const SDL_Rect source{left, top, static_cast<int>(std::lround(u1 * textureWidth)) - left,
+                        static_cast<int>(std::lround(v1 * textureHeight)) - top};
+  if (source.w <= 0 || source.h <= 0) return std::nullopt;
+  // Unturned, the texture's width runs to the right and its height down; a next edge that runs the other way round
+  // mirrors it, as does a texture read backwards.
+  const bool mirrored = edge.x * next.y - edge.y * next.x < 0;
+  const bool backwards = along.tex_coord.x < first.tex_coord.x,
+             upwards = (across.tex_coord.y < first.tex_coord.y) != mirrored;
+  const SDL_FPoint middle{(first.position.x + opposite.position.x) / 2, (first.position.y + opposite.position.y) / 2};
+  return TurnedCopy{
+      source,
+      {middle.x - length / 2, middle.y - width / 2, length, width},
+      std::atan2(edge.y, edge.x) * 180 / 3.14159265358979323846,
+      static_cast<SDL_RendererFlip>((backwards ? SDL_FLIP_HORIZONTAL : 0) | (upwards ? SDL_FLIP_VERTICAL : 0)),
+      first.color};
+}
+
+}  // namespace
+
 void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
   const double screenPixels = std::max(1, screen_.w * screen_.h);
   for (size_t drawn = from; drawn < batches.batches.size(); ++drawn) {
@@ -251,13 +370,43 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
     SDL_GetTextureBlendMode(batch.texture, &blend);
     if (batch.solid) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
     const SDL_Vertex* vertices = &batches.vertices[batch.first];
-    SDL_RenderGeometry(renderer_, batch.texture, vertices, batch.count, nullptr, 0);
+    int count = batch.count;
+    if (clipsUpright_) {
+      const SDL_Rect onScreen{std::max(scissor.x, 0), std::max(scissor.y, 0),
+                              std::min(scissor.x + scissor.w, screen_.w) - std::max(scissor.x, 0),
+                              std::min(scissor.y + scissor.h, screen_.h) - std::max(scissor.y, 0)};
+      clipped_.clear();
+      const auto drawClipped = [&] {
+        if (!clipped_.empty()) {
+          SDL_RenderGeometry(renderer_, batch.texture, clipped_.data(), static_cast<int>(clipped_.size()), nullptr, 0);
+        }
+        clipped_.clear();
+      };
+      for (int quad = 0; quad + 6 <= count; quad += 6) {
+        if (const auto turned = batch.texture && !Upright(vertices + quad)
+                                    ? AsTurnedCopy(vertices + quad, batch.texture)
+                                    : std::nullopt) {
+          drawClipped();
+          SDL_SetTextureColorMod(batch.texture, turned->colour.r, turned->colour.g, turned->colour.b);
+          SDL_SetTextureAlphaMod(batch.texture, turned->colour.a);
+          SDL_RenderCopyExF(renderer_, batch.texture, &turned->source, &turned->place, turned->degrees, nullptr,
+                            turned->flip);
+          SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
+          SDL_SetTextureAlphaMod(batch.texture, 255);
+        } else {
+          AddClipped(vertices + quad, onScreen, clipped_);
+        }
+      }
+      drawClipped();
+    } else {
+      SDL_RenderGeometry(renderer_, batch.texture, vertices, count, nullptr, 0);
+    }
     SDL_SetTextureBlendMode(batch.texture, blend);
     ++cost_.drawCalls;
 
     // The pixels covered, with a triangle's share inside the clip taken to be its bounding box's.
     double covered = 0;
-    for (int corner = 0; corner + 2 < batch.count; corner += 3) {
+    for (int corner = 0; corner + 2 < count; corner += 3) {
       const SDL_FPoint a = vertices[corner].position, b = vertices[corner + 1].position,
                        c = vertices[corner + 2].position;
       const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});

@@ -88,6 +88,10 @@ class BatchDrawer {
   std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
   // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole.
   void CutNothing() { cuts_ = false; }
+  // Where the renderer's own clipping of a large upright quad may read beyond its picture, and its triangles too (SDL's
+  // software renderer): each upright quad is laid down from its top left and cut to the clip here, with its texture
+  // coordinates, and a turned one is drawn as a turned copy of its part of the texture.
+  void ClipUprightQuads() { clipsUpright_ = true; }
   // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
   // saves no time that could be measured: most frames are drawn from kept pictures, or only where they changed.
   void LeaveNothingOut(bool nothing = true) { leavesOut_ = !nothing; }
@@ -99,5 +103,6 @@ class BatchDrawer {
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
-  bool cuts_ = true, leavesOut_ = true;
+  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false;
+  std::vector<SDL_Vertex> clipped_;
 };

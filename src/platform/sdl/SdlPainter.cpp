@@ -38,6 +38,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     keepsPictures_ = screenKeeps_ = false;
     drawer_.LeaveNothingOut(false);
     drawer_.CutNothing();
+    drawer_.ClipUprightQuads();
   }
 }
 
