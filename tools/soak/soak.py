@@ -55,11 +55,16 @@ def openers(look):
 
 def visit(before, name):
     """Taps name after the taps `before` on a fresh copy of the save, looks, and closes it: what it opened, where its
-    Close lies, and what stood open after the closing; None if name opened nothing or did not close."""
+    Close lies, and what stood open after the closing; None if name opened nothing, did not close, or does not open
+    the same again after the closing, as a reward claimed once does not: a round must find the game as it left it."""
     script = "start\nwait 6\n" + "".join(f"tap {each}\nwait 1.5\n" for each in before)
-    answers = play(prepared(work / f"layout{next(folders)}"), script + f"tap {name}\nwait 1.5\nlook\ntap Close\n"
-                                                                      "wait 1\nlook\n")[2 + 2 * len(before):]
-    if len(answers) != 6 or not (answers[0].get("ok") and answers[3].get("ok")) or "screens" not in answers[2]:
+    again = "".join(f"tap {each}\nwait 1.5\n" for each in before[len(before) - 1:])
+    answers = play(prepared(work / f"layout{next(folders)}"),
+                   script + f"tap {name}\nwait 1.5\nlook\ntap Close\nwait 1\nlook\n{again}tap {name}\nwait 1.5\n"
+                            "look\n")[2 + 2 * len(before):]
+    if len(answers) != 9 + 2 * len(before[len(before) - 1:]) or not (answers[0].get("ok") and answers[3].get("ok")):
+        return None
+    if "screens" not in answers[2] or answers[-1].get("screens") != answers[2]["screens"]:
         return None
     return answers[2], next(centre(b) for b in answers[2]["buttons"] if b["name"] == "Close"), answers[5]["screens"]
 
@@ -140,7 +145,8 @@ try:
         time.sleep(9)
         window = x("search", "--name", "Underhoard").stdout.split()[0]
         tap = lambda at: x("mousemove", "--window", window, *at, "click", "1")
-        began, rounds, peak = time.monotonic(), 0, 0
+        began, rounds, peak = time.monotonic(), 0, resident(game.pid)["VmHWM"]
+        growth = [f"start {peak:.0f}"]
         while time.monotonic() - began < 60 * args.minutes:
             if game.poll() is not None:
                 sys.exit(f"the game ended with status {game.returncode} in round {rounds + 1}")
@@ -155,7 +161,10 @@ try:
                 time.sleep(1)
                 closings.setdefault(screen, []).append(answer(seen))
                 this_round.append((closings[screen][-1], screen))
-                peak = max(peak, resident(game.pid)["VmHWM"])
+                now = resident(game.pid)["VmHWM"]
+                if now > peak + 0.5:
+                    growth.append(f"{screen} +{now - peak:.0f} (round {rounds + 1})")
+                peak = max(peak, now)
             rounds += 1
             sizes = resident(game.pid)
             timed = max(((t, screen) for t, screen in this_round if t is not None), default=(0, "none timed"))
@@ -164,6 +173,7 @@ try:
                   f"peak {sizes['VmHWM']:.0f} MB; slowest closing {timed[0]:.0f} ms ({timed[1]})"
                   + (f"; not seen to close: {', '.join(unseen)}" if unseen else ""), flush=True)
         print(f"peak resident size over {rounds} rounds, {args.minutes:g} minutes: {peak:.0f} MB")
+        print("the peak grew, in MB, in: " + ", ".join(growth))
         for screen, times in closings.items():
             shown = [t for t in times if t is not None]
             print(f"closing {screen}: " + " ".join("-" if t is None else f"{t:.0f}" for t in times) + " ms"
