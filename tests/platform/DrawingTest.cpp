@@ -18,6 +18,7 @@
 #include "scenes/kit/Kit.h"
 #include "support/Game.h"
 #include "support/Leaks.h"
+#include "support/Saves.h"
 
 namespace {
 
@@ -286,6 +287,36 @@ TEST_F(Drawing, WhileTheGameStandsStillNoPictureIsReadAheadTwice) {
   EXPECT_GT(read, 0);
   for (int look = 0; look < 30; ++look) lookAhead();
   EXPECT_EQ(display.ReadingAhead().first, read);
+}
+
+TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
+  game.Start(LateGame());
+  // Plays and draws each frame for so long, then lets the reading ahead finish.
+  const auto play = [&](double seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerStep; ++frame) {
+      game->Wait(kDeltaTime);
+      display.Draw(game->scene());
+    }
+    for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
+  };
+  play(3);
+  for (const char* over : {"OpenCastle", "OpenLibrary"}) {
+    SCOPED_TRACE(over);
+    game->Tap("OpenMap");
+    play(1);
+    game->Tap(over);
+    // Long enough that what Main shows and no frame draws would go, were it not read ahead again.
+    play(12);
+    game->Tap("Close");
+    play(1);
+    ASSERT_TRUE(game.IsOpen("Map"));
+    const size_t read = display.PicturesReadForFrames();
+    game->Tap("Close");
+    display.Draw(game->scene());
+    EXPECT_FALSE(game.IsOpen("Map"));
+    EXPECT_EQ(display.PicturesReadForFrames(), read);
+    play(2);
+  }
 }
 
 // The share of pixels that differ between two pictures of the screen by more than `tolerance` in a channel.

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Plays the game in a real window for a long while, through every screen that opens from Main and from the Map, and
-tells the game's resident size as it goes: the peak, and where it stood after each round.
+"""Plays the game in a real window for a long while, through every screen that opens from Main, from the Map and from
+the screens over Main, and tells the game's resident size as it goes: the peak, and where it stood after each round.
+It also times every closing: from the press to the first presented frame that shows the screen gone, as answers.c
+(preloaded into the game) sees it, and prints each closing's times and the worst.
 
     tools/soak/soak.py [BUILD_DIR] --save GAME_DATA.json [--minutes 20]
 
 GAME_DATA.json is a saved game, as the preference `GameData` holds it; one of a late area reaches every screen. The
 game runs under an Xvfb of its own and is driven with xdotool; SDL_RENDER_DRIVER chooses the renderer as usual. Each
-round opens every screen in turn, lets it stand a moment, and closes it. Needs xvfb and xdotool."""
-import argparse, json, os, pathlib, subprocess, sys, tempfile, time
+round opens every screen in turn, lets it stand a moment, and closes it. Needs xvfb, xdotool, a C compiler and SDL2's
+headers."""
+import argparse, concurrent.futures, itertools, json, os, pathlib, subprocess, sys, tempfile, time
 
 parser = argparse.ArgumentParser()
 parser.add_argument("build", nargs="?", default="build")
@@ -17,6 +20,7 @@ args = parser.parse_args()
 build = pathlib.Path(args.build).resolve()
 work = pathlib.Path(tempfile.mkdtemp(prefix="soak-"))
 W, H = 900, 1600
+folders = itertools.count()
 
 
 def prepared(folder):
@@ -41,38 +45,59 @@ def centre(button):
 
 
 def openers(look):
-    return {b["name"]: centre(b) for b in look["buttons"] if b["name"].startswith("Open") and b["enabled"]}
+    """Where each kind of opener lies in sight, the first of its name: a real window does not scroll for a tap."""
+    found = {}
+    for b in look["buttons"]:
+        if b["name"].startswith("Open") and b["enabled"] and 0 <= b["y"] and b["y"] + b["h"] <= H:
+            found.setdefault(b["name"], centre(b))
+    return found
 
 
-def visits(folder, before, names):
-    """Taps each name after the taps `before`, looks, and goes back: what each opened, and where its Close lies."""
-    script = "start\nwait 6\n" + "".join(f"tap {name}\nwait 1.5\n" for name in before)
-    for name in names:
-        script += f"tap {name}\nwait 1.5\nlook\ntap Close\nwait 1\n"
-    answers = play(folder, script)[2 + 2 * len(before):]
-    seen = {}
-    for index, name in enumerate(names):
-        tapped, _, look, closed, _ = answers[5 * index:5 * index + 5]
-        if tapped.get("ok") and closed.get("ok") and "screens" in look:
-            seen[name] = (look, next(centre(b) for b in look["buttons"] if b["name"] == "Close"))
-    return seen
+def visit(before, name):
+    """Taps name after the taps `before` on a fresh copy of the save, looks, and closes it: what it opened, where its
+    Close lies, and what stood open after the closing; None if name opened nothing, did not close, or does not open
+    the same again after the closing, as a reward claimed once does not: a round must find the game as it left it."""
+    script = "start\nwait 6\n" + "".join(f"tap {each}\nwait 1.5\n" for each in before)
+    again = "".join(f"tap {each}\nwait 1.5\n" for each in before[len(before) - 1:])
+    answers = play(prepared(work / f"layout{next(folders)}"),
+                   script + f"tap {name}\nwait 1.5\nlook\ntap Close\nwait 1\nlook\n{again}tap {name}\nwait 1.5\n"
+                            "look\n")[2 + 2 * len(before):]
+    if len(answers) != 9 + 2 * len(before[len(before) - 1:]) or not (answers[0].get("ok") and answers[3].get("ok")):
+        return None
+    if "screens" not in answers[2] or answers[-1].get("screens") != answers[2]["screens"]:
+        return None
+    return answers[2], next(centre(b) for b in answers[2]["buttons"] if b["name"] == "Close"), answers[5]["screens"]
+
+
+def visits(before, names):
+    """What each of names opens after the taps `before`, looked at four at a time."""
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        found = dict(zip(names, pool.map(lambda name: visit(before, name), names)))
+    return {name: seen for name, seen in found.items() if seen}
 
 
 def route():
-    """The screens to open, each as the taps that open it and the one that closes it, found with the playtest tool on
-    a copy of the save: what opens from Main, and what opens from the Map."""
-    layout = prepared(work / "layout")
-    main = openers(play(layout, "start\nwait 6\nlook\n")[-1])
+    """The screens to open, each as the taps that open it, the one that closes it and the name of that closing, found
+    with the playtest tool on copies of the save: what opens from Main, and what opens from each of those."""
+    main = openers(play(prepared(work / f"layout{next(folders)}"), "start\nwait 6\nlook\n")[-1])
     steps = []
-    for name, (look, close) in visits(layout, [], list(main)).items():
-        steps.append(([main[name]], close, look["screens"][-1]))
-        if name != "OpenMap":
+    for name, (look, close, after) in visits([], list(main)).items():
+        screen = look["screens"][-1]
+        if after != ["Main"] or screen == "Main":
             continue
-        inner = openers(look)
-        for each, (shown, inner_close) in visits(layout, [name], list(inner)).items():
-            # Open the Map, the screen over it, close that, then the Map: the Map's closing after the screen's.
+        steps.append(([main[name]], close, screen))
+        inner = {each: at for each, at in openers(look).items() if each not in main}
+        for each, (shown, inner_close, left) in visits([name], list(inner)).items():
+            if shown["screens"][-1] == screen:
+                continue
             steps.append(([main[name], inner[each]], inner_close, shown["screens"][-1]))
-            steps.append(([], close, "Map"))
+            if left == ["Main"]:
+                continue  # its closing closes both
+            if left[-1] != screen:
+                steps.pop()
+                continue
+            # Close the first screen too: its closing after the other's.
+            steps.append(([], close, f"{screen} after {shown['screens'][-1]}"))
     return steps
 
 
@@ -85,14 +110,33 @@ def resident(pid):
 
 
 steps = route()
-print(f"{len(steps)} steps a round: " + " ".join(screen for _, _, screen in steps), flush=True)
+if not steps:
+    sys.exit("the save opens no screen that closes again")
+print(f"{len(steps)} closings a round: " + ", ".join(screen for _, _, screen in steps), flush=True)
 data = prepared(work / "data")
+shim, answers = work / "answers.so", work / "answers.log"
+subprocess.run(["sh", "-c", f'cc -O2 -shared -fPIC -o "{shim}" "{pathlib.Path(__file__).parent / "answers.c"}" '
+                            f'$(sdl2-config --cflags) -ldl'], check=True)
+closings = {}
+
+
+def answer(seen):
+    """The time in ms from the last press that answers.c saw to the frame that showed its change, or None."""
+    lines = answers.read_text().splitlines()[seen:]
+    last = max((i for i, line in enumerate(lines) if line.startswith("press")), default=None)
+    if last is None:
+        return None
+    shown = [line.split() for line in lines[last + 1:] if line.startswith("answer")]
+    return float(shown[0][3]) if shown else None
+
+
 # Room for the window at its full size, whatever the title bar would take.
 xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{W}x{H + 100}x24", "-nolisten", "tcp"],
                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 try:
     display = ":" + xvfb.stdout.readline().strip()
-    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
+    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy", "LD_PRELOAD": str(shim),
+           "SOAK_ANSWERS": str(answers)}
     env.pop("SDL_VIDEODRIVER", None)
     game = subprocess.Popen([str(build / "underhoard"), "--data", str(data)], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
@@ -101,23 +145,43 @@ try:
         time.sleep(9)
         window = x("search", "--name", "Underhoard").stdout.split()[0]
         tap = lambda at: x("mousemove", "--window", window, *at, "click", "1")
-        began, rounds, peak = time.monotonic(), 0, 0
+        began, rounds, peak = time.monotonic(), 0, resident(game.pid)["VmHWM"]
+        growth = [f"start {peak:.0f}"]
         while time.monotonic() - began < 60 * args.minutes:
             if game.poll() is not None:
                 sys.exit(f"the game ended with status {game.returncode} in round {rounds + 1}")
+            this_round = []
             for opening, close, screen in steps:
                 for at in opening:
                     tap(at)
                     time.sleep(1.5)
                 time.sleep(1)
+                seen = len(answers.read_text().splitlines()) if answers.exists() else 0
                 tap(close)
                 time.sleep(1)
-                peak = max(peak, resident(game.pid)["VmHWM"])
+                closings.setdefault(screen, []).append(answer(seen))
+                this_round.append((closings[screen][-1], screen))
+                now = resident(game.pid)["VmHWM"]
+                if now > peak + 0.5:
+                    growth.append(f"{screen} +{now - peak:.0f} (round {rounds + 1})")
+                peak = max(peak, now)
             rounds += 1
             sizes = resident(game.pid)
+            timed = max(((t, screen) for t, screen in this_round if t is not None), default=(0, "none timed"))
+            unseen = [screen for t, screen in this_round if t is None]
             print(f"round {rounds} at {(time.monotonic() - began) / 60:.1f} min: resident {sizes['VmRSS']:.0f} MB, "
-                  f"peak {sizes['VmHWM']:.0f} MB", flush=True)
+                  f"peak {sizes['VmHWM']:.0f} MB; slowest closing {timed[0]:.0f} ms ({timed[1]})"
+                  + (f"; not seen to close: {', '.join(unseen)}" if unseen else ""), flush=True)
         print(f"peak resident size over {rounds} rounds, {args.minutes:g} minutes: {peak:.0f} MB")
+        print("the peak grew, in MB, in: " + ", ".join(growth))
+        for screen, times in closings.items():
+            shown = [t for t in times if t is not None]
+            print(f"closing {screen}: " + " ".join("-" if t is None else f"{t:.0f}" for t in times) + " ms"
+                  + (f", worst {max(shown):.0f} ms" if shown else ""))
+        every = [(t, screen) for screen, times in closings.items() for t in times if t is not None]
+        worst = max(every, default=(0, "none"))
+        print(f"closings: {len(every)} timed of {sum(map(len, closings.values()))}, worst {worst[0]:.0f} ms ({worst[1]}), "
+              f"{sum(t > 50 for t, _ in every)} over 50 ms")
     finally:
         game.terminate()
         try:

@@ -158,16 +158,28 @@ bool Scene::DrawOwn(const Node& node, Painter& painter, Brush& brush) {
 }
 
 void Scene::Foresee(Painter& painter) {
-  // First those that a control in sight opens, going by its name, then the others.
+  // First what a screen that covers all hides, as its closing shows that again; then those that a control in sight
+  // opens, going by its name; then the others.
+  std::vector<const Node*> hidden;
+  const std::vector<Node*> children = canvas_.DrawOrder();
+  const auto cover = std::ranges::find_if(children.rbegin(), children.rend(), [](const Node* child) {
+    const Screen* screen = child->Find<Screen>();
+    return screen && screen->coversAll;
+  });
+  if (cover != children.rend()) {
+    std::copy_if(children.begin(), cover.base() - 1, std::back_inserter(hidden),
+                 [](const Node* child) { return child->IsShown() && child->Find<Screen>(); });
+  }
+  const size_t covered = hidden.size();
   std::set<std::string_view, std::less<>> opened;
   canvas_.Visit([&opened](const Node& node) {
     if (node.name.starts_with(kOpening)) opened.insert(std::string_view(node.name).substr(kOpening.size()));
   });
-  std::vector<const Node*> hidden;
   for (const auto& [name, screen] : screens) {
     if (!screen->node().IsShown()) hidden.push_back(&screen->node());
   }
-  std::ranges::stable_partition(hidden, [&opened](const Node* node) { return opened.contains(node->name); });
+  std::stable_partition(hidden.begin() + covered, hidden.end(),
+                        [&opened](const Node* node) { return opened.contains(node->name); });
   for (const Node* node : hidden) Foresee(*node, painter, {.transform = canvas_.ToParent(), .clip = canvas_.Box()});
 }
 

@@ -33,7 +33,7 @@ class Scene {
   static constexpr std::string_view kOpening = "Open";
 
   // Paints the pictures of the hidden screens as they will first be shown, so that they can be read ahead: first
-  // those that a control in sight opens.
+  // those under a screen that covers all, then those that a control in sight opens.
   void Foresee(Painter& painter);
   void AnnounceLanguage() { AnnounceLanguage(canvas_); }
 

@@ -237,6 +237,8 @@ std::pair<size_t, size_t> Display::ReadingAhead() {
   return {reader.ReadAheadCount(), reader.Kept().second};
 }
 
+size_t Display::PicturesReadForFrames() { return window_->painter->reader().ReadForFramesCount(); }
+
 bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
 
 bool Display::MustDraw() const { return window_->whole; }

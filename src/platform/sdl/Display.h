@@ -50,6 +50,8 @@ class Display {
   void ForgetTheScreenBetweenFrames();
   // Pictures read ahead so far, and those still to read ahead.
   std::pair<size_t, size_t> ReadingAhead();
+  // Pictures that frames waited for while they were read from their files.
+  size_t PicturesReadForFrames();
   // False where the renderer has every frame drawn whole.
   bool KeepsPictures() const;
   void Finish();  // Waits until what was drawn is done.

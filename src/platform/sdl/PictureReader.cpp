@@ -155,7 +155,10 @@ Bitmap PictureReader::Read(const Wanted& wanted) {
       }
     }
   }
-  if (packed.width == 0) readSinceHandedBack_ += BytesOf(*wanted.picture);
+  if (packed.width == 0) {
+    readSinceHandedBack_ += BytesOf(*wanted.picture);
+    ++readForFramesCount_;
+  }
   Bitmap bitmap = packed.width > 0 ? Unpack(packed) : FromFile(*wanted.picture);
   for (; halvings < wanted.halvings; ++halvings) bitmap = Halved(bitmap);
   if (wanted.grey) TurnGrey(bitmap);

@@ -58,6 +58,8 @@ class PictureReader {
   std::pair<size_t, size_t> Kept();
   // Pictures read ahead so far: while the game stands still, each is read once.
   size_t ReadAheadCount() const { return readAheadCount_; }
+  // Pictures that a frame waited for while they were read from their files.
+  size_t ReadForFramesCount() const { return readForFramesCount_; }
 
  private:
   // A picture and the number of times it has been halved.
@@ -106,5 +108,6 @@ class PictureReader {
   static constexpr size_t kReadBeforeHandingBack = 4 << 20;
   std::atomic<size_t> readSinceHandedBack_ = kReadBeforeHandingBack;
   std::atomic<size_t> readAheadCount_ = 0;
+  std::atomic<size_t> readForFramesCount_ = 0;
   std::thread ahead_;
 };
