@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "platform/engine/Scene.h"
@@ -777,37 +779,29 @@ TEST(BatchLists, EmptyOnesAreEqualAndAlikeAndDifferFromAnyQuad) {
   EXPECT_FALSE(one.IsAlike(none));
 }
 
-// SDL's software renderer copies an upright quad as a rectangle, but only one laid down from its top left, and it may
-// read beyond the picture while it clips a large one scaled far past the screen. The drawer lays each upright quad
-// down from its top left, cut to the clip, so that every corner it may begin at draws the same pixels.
-TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScreen) {
-  constexpr int kWidth = 300, kHeight = 400, kSide = 256;
-  const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
-  ASSERT_TRUE(renderer);
-  const TexturePointer picture(
-      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide));
-  std::vector<uint32_t> texels(kSide * kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) texels[y * kSide + x] = 0xff000000u | (x << 16) | (y << 8) | ((x ^ y) & 0xff);
-  }
-  SDL_UpdateTexture(picture.get(), nullptr, texels.data(), kSide * 4);
-  SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+// A screen of SDL's software renderer, with a picture of distinct texels on it.
+class SoftwareScreen {
+ public:
+  static constexpr int kWidth = 300, kHeight = 400, kSide = 256;
+  static constexpr uint32_t kBackground = 0xff203040;
 
-  // A part of the picture over `place`, dimmed, laid down from corner `start` (0 top left, then clockwise).
-  const auto draw = [&](SDL_FRect place, int start) {
-    SDL_FillRect(screen.get(), nullptr, 0xff203040);
-    const float r = place.x + place.w, b = place.y + place.h;
-    const SDL_Color dim{156, 156, 156, 255};
-    const SDL_Vertex corners[] = {{{place.x, place.y}, dim, {0.1f, 0.2f}},
-                                  {{r, place.y}, dim, {0.7f, 0.2f}},
-                                  {{r, b}, dim, {0.7f, 0.9f}},
-                                  {{place.x, b}, dim, {0.1f, 0.9f}}};
-    const auto at = [&](int corner) { return corners[(start + corner) % 4]; };
-    const SDL_Vertex six[] = {at(0), at(1), at(2), at(0), at(2), at(3)};
+  SoftwareScreen() {
+    std::vector<uint32_t> texels(kSide * kSide);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) texels[y * kSide + x] = 0xff000000u | (x << 16) | (y << 8) | ((x ^ y) & 0xff);
+    }
+    SDL_UpdateTexture(picture.get(), nullptr, texels.data(), kSide * 4);
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+  }
+
+  // The screen after the quads, six corners each, are drawn over the background as the game draws on this renderer.
+  std::vector<uint32_t> Draw(std::span<const SDL_Vertex> quads) {
+    SDL_FillRect(screen.get(), nullptr, kBackground);
     Batches batches;
-    batches.Add({picture.get(), {0, 0, kWidth, kHeight}, false, 0, 0, 0}, six);
+    for (size_t quad = 0; quad + 6 <= quads.size(); quad += 6) {
+      batches.Add({picture.get(), {0, 0, kWidth, kHeight}, false, 0, 0, 0}, &quads[quad]);
+    }
     BatchDrawer drawer(renderer.get());
     drawer.CutNothing();
     drawer.ClipUprightQuads();
@@ -816,12 +810,64 @@ TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScree
     SDL_RenderFlush(renderer.get());
     const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
     return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
+  }
+
+  const SurfacePointer screen{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(screen.get())};
+  const TexturePointer picture{
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide)};
+};
+
+// The four corners of a part of the picture laid over `place`, clockwise from its top left.
+std::array<SDL_Vertex, 4> Corners(SDL_FRect place, SDL_FRect part, SDL_Color colour) {
+  const float r = place.x + place.w, b = place.y + place.h, pr = part.x + part.w, pb = part.y + part.h;
+  return {SDL_Vertex{{place.x, place.y}, colour, {part.x, part.y}}, SDL_Vertex{{r, place.y}, colour, {pr, part.y}},
+          SDL_Vertex{{r, b}, colour, {pr, pb}}, SDL_Vertex{{place.x, b}, colour, {part.x, pb}}};
+}
+
+// SDL's software renderer copies an upright quad as a rectangle, but only one laid down from its top left, and it may
+// read beyond the picture while it clips a large one scaled far past the screen. The drawer lays each upright quad
+// down from its top left, cut to the clip, so that every corner it may begin at draws the same pixels.
+TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScreen) {
+  SoftwareScreen software;
+  ASSERT_TRUE(software.renderer);
+  // A part of the picture over `place`, dimmed, laid down from corner `start` (0 top left, then clockwise).
+  const auto draw = [&](SDL_FRect place, int start) {
+    const std::array<SDL_Vertex, 4> corners = Corners(place, {0.1f, 0.2f, 0.6f, 0.7f}, {156, 156, 156, 255});
+    const auto at = [&](int corner) { return corners[(start + corner) % 4]; };
+    const SDL_Vertex six[] = {at(0), at(1), at(2), at(0), at(2), at(3)};
+    return software.Draw(six);
   };
   for (const SDL_FRect place : {SDL_FRect{20.5f, 30.25f, 200, 300}, SDL_FRect{-700.3f, -900.6f, 2600, 2900}}) {
     SCOPED_TRACE(testing::Message() << "a quad at " << place.x << ", " << place.y);
     const std::vector<uint32_t> fromTopLeft = draw(place, 0);
-    EXPECT_NE(std::ranges::count(fromTopLeft, 0xff203040u), kWidth * kHeight) << "nothing was drawn";
+    EXPECT_NE(std::ranges::count(fromTopLeft, SoftwareScreen::kBackground),
+              SoftwareScreen::kWidth * SoftwareScreen::kHeight)
+        << "nothing was drawn";
     for (int start = 1; start < 4; ++start) EXPECT_EQ(draw(place, start), fromTopLeft) << "from corner " << start;
+  }
+}
+
+// Pieces of a nine-slice that meet between pixels, each from its own part of the picture, cover every pixel whose
+// middle lies in one of them and no other, as on GL: no line of what lies beneath shows between them.
+TEST(SoftwareDrawing, PiecesThatMeetBetweenPixelsLeaveNoGap) {
+  SoftwareScreen software;
+  ASSERT_TRUE(software.renderer);
+  std::vector<SDL_Vertex> quads;
+  for (const auto& [place, part] : {std::pair{SDL_FRect{20.5f, 30.7f, 120.2f, 200.4f}, SDL_FRect{0, 0, 0.3f, 1}},
+                                    std::pair{SDL_FRect{140.7f, 30.7f, 119.6f, 200.4f}, SDL_FRect{0.3f, 0, 0.7f, 1}},
+                                    std::pair{SDL_FRect{20.5f, 231.1f, 239.8f, 60.5f}, SDL_FRect{0, 0, 1, 0.2f}}}) {
+    const std::array<SDL_Vertex, 4> corners = Corners(place, part, {255, 255, 255, 255});
+    quads.insert(quads.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+  }
+  const std::vector<uint32_t> shown = software.Draw(quads);
+  // The middles of columns 20 to 259 and of rows 31 to 291 lie inside.
+  for (int y = 0; y < SoftwareScreen::kHeight; ++y) {
+    for (int x = 0; x < SoftwareScreen::kWidth; ++x) {
+      const bool inside = x >= 20 && x < 260 && y >= 31 && y < 292;
+      ASSERT_EQ(shown[y * SoftwareScreen::kWidth + x] != SoftwareScreen::kBackground, inside)
+          << "at " << x << ", " << y;
+    }
   }
 }
 

@@ -273,8 +273,13 @@ std::optional<std::pair<SDL_Vertex, SDL_Vertex>> Upright(const SDL_Vertex* quad)
   return std::pair{first, last};
 }
 
+// The first pixel whose middle lies at or past `edge`, as GL decides what a quad covers.
+float PixelEdge(float edge) { return std::ceil(edge - 0.5f); }
+
 // An upright quad laid down from its top left and cut to `clip`, added to `into`; nothing if it lies outside. Any other
-// quad is added as it is.
+// quad is added as it is. Its edges go to whole pixels, each to the first pixel whose middle it covers, and its picture
+// is spread over those: the software renderer cuts the corner and the width of a rectangle down to whole pixels apart,
+// which left a pixel between two pieces of a nine-slice that meet between pixels.
 void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Vertex>& into) {
   const auto corners = Upright(quad);
   if (!corners) {
@@ -282,7 +287,8 @@ void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Ve
     return;
   }
   const float left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
-  const SDL_FPoint from = corners->first.position, to = corners->second.position;
+  const SDL_FPoint from{PixelEdge(corners->first.position.x), PixelEdge(corners->first.position.y)};
+  const SDL_FPoint to{PixelEdge(corners->second.position.x), PixelEdge(corners->second.position.y)};
   const SDL_FPoint uvFrom = corners->first.tex_coord, uvTo = corners->second.tex_coord;
   const float x0 = std::max(from.x, left), x1 = std::min(to.x, right);
   const float y0 = std::max(from.y, top), y1 = std::min(to.y, bottom);
