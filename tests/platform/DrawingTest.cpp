@@ -16,6 +16,7 @@
 #include "platform/sdl/Batches.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/KeptPictures.h"
+#include "platform/ui/Pictures.h"
 #include "scenes/heroes/HeroWidgets.h"
 #include "scenes/kit/Kit.h"
 #include "support/Game.h"
@@ -319,6 +320,30 @@ TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
     EXPECT_EQ(display.PicturesReadForFrames(), read);
     play(2);
   }
+}
+
+// A popup that a control in sight opens is read ahead, though the control's name does not say it: the tap that opens
+// a hero's large view from the Album reads little more than what shows that hero, the parts of her figure. The rays
+// behind her and her stars are wanted there at a size other than the one read ahead.
+TEST_F(Drawing, AHerosLargeViewIsReadAheadWhileTheAlbumShows) {
+  game.Start(LateGame());
+  const auto play = [&](double seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerStep; ++frame) {
+      game->Wait(kDeltaTime);
+      display.Draw(game->scene());
+    }
+    for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
+  };
+  play(3);
+  game->Tap("OpenAlbum");
+  for (int look = 0; look < 4; ++look) play(1);
+  const size_t read = display.PicturesReadForFrames();
+  game->Tap("GetHeroViewId:6");
+  display.Draw(game->scene());
+  ASSERT_TRUE(game.IsOpen("HeroView"));
+  const Picture* figure = Host().pictures->Find("heroes/6");
+  ASSERT_TRUE(figure);
+  EXPECT_LE(display.PicturesReadForFrames(), read + figure->parts.size() + 2);
 }
 
 // The share of pixels that differ between two pictures of the screen by more than `tolerance` in a channel.

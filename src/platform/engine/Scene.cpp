@@ -1,6 +1,8 @@
 #include "platform/engine/Scene.h"
 
-#include <set>
+#include <algorithm>
+#include <functional>
+#include <map>
 
 #include "platform/ui/Painter.h"
 #include "platform/ui/Screen.h"
@@ -159,7 +161,7 @@ bool Scene::DrawOwn(const Node& node, Painter& painter, Brush& brush) {
 
 void Scene::Foresee(Painter& painter) {
   // First what a screen that covers all hides, as its closing shows that again; then those that a control in sight
-  // opens, going by its name; then the others.
+  // opens, going by its name or by what its screen says, those of the screen on top first; then the others.
   std::vector<const Node*> hidden;
   const std::vector<Node*> children = canvas_.DrawOrder();
   const auto cover = std::ranges::find_if(children.rbegin(), children.rend(), [](const Node* child) {
@@ -171,15 +173,23 @@ void Scene::Foresee(Painter& painter) {
                  [](const Node* child) { return child->IsShown() && child->Find<Screen>(); });
   }
   const size_t covered = hidden.size();
-  std::set<std::string_view, std::less<>> opened;
-  canvas_.Visit([&opened](const Node& node) {
-    if (node.name.starts_with(kOpening)) opened.insert(std::string_view(node.name).substr(kOpening.size()));
-  });
+  std::map<std::string_view, size_t, std::less<>> opened;  // Each with its place in turn.
+  const auto opens = [&opened](std::string_view screen) { opened.emplace(screen, opened.size()); };
+  const std::function<void(const Node&)> inSight = [&](const Node& node) {
+    if (!node.IsShown()) return;
+    if (node.name.starts_with(kOpening)) opens(std::string_view(node.name).substr(kOpening.size()));
+    if (const Screen* screen = node.Find<Screen>()) std::ranges::for_each(screen->opensToo, opens);
+    for (const Node* child : node.DrawOrder()) inSight(*child);
+  };
+  for (auto child = children.rbegin(); child != children.rend(); ++child) inSight(**child);
   for (const auto& [name, screen] : screens) {
     if (!screen->node().IsShown()) hidden.push_back(&screen->node());
   }
-  std::stable_partition(hidden.begin() + covered, hidden.end(),
-                        [&opened](const Node* node) { return opened.contains(node->name); });
+  const auto turn = [&opened](const Node* node) {
+    const auto found = opened.find(node->name);
+    return found == opened.end() ? opened.size() : found->second;
+  };
+  std::ranges::stable_sort(hidden.begin() + static_cast<std::ptrdiff_t>(covered), hidden.end(), {}, turn);
   for (const Node* node : hidden) Foresee(*node, painter, {.transform = canvas_.ToParent(), .clip = canvas_.Box()});
 }
 

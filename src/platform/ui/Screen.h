@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 
@@ -16,6 +17,8 @@ class Screen : public Component {
 
   bool coversAll = false;  // Nothing below it needs drawing.
   bool dimsBelow = false;  // Its own components dim all below it, which then needs no sharp drawing.
+  // The screens that its controls open, besides those that a control's name says it opens.
+  std::vector<std::string> opensToo;
 
  private:
   void OnEnable() override;

@@ -24,6 +24,7 @@ void BuildAlbum(Scene& scene) {
   }
 
   const Window view = Popup(scene, "HeroView", "", 940, "kit/popup-dark");
+  window.screen.Get<Screen>().opensToo.push_back(view.screen.name);
   album.HeroView = HeroOnPedestal(view.screen, view.panel, {0, -130}, view.title);
   album.pager = view.panel.AddChild("pager");
   Pager(
