@@ -38,6 +38,15 @@ Save FifthArea(int caves) {
 }
 
 struct Drawing : testing::Test {
+  // Plays and draws each frame for so long, then lets the reading ahead finish.
+  void Play(double seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerStep; ++frame) {
+      game->Wait(kDeltaTime);
+      display.Draw(game->scene());
+    }
+    for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
+  }
+
   UncheckedLeaks unchecked;
   Game game;
   Display& display = game.Open().display();
@@ -294,31 +303,23 @@ TEST_F(Drawing, WhileTheGameStandsStillNoPictureIsReadAheadTwice) {
 
 TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
   game.Start(LateGame());
-  // Plays and draws each frame for so long, then lets the reading ahead finish.
-  const auto play = [&](double seconds) {
-    for (int frame = 0; frame < seconds * kFramesPerStep; ++frame) {
-      game->Wait(kDeltaTime);
-      display.Draw(game->scene());
-    }
-    for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
-  };
-  play(3);
+  Play(3);
   for (const char* over : {"OpenCastle", "OpenLibrary"}) {
     SCOPED_TRACE(over);
     game->Tap("OpenMap");
-    play(1);
+    Play(1);
     game->Tap(over);
     // Long enough that what Main shows and no frame draws would go, were it not read ahead again.
-    play(12);
+    Play(12);
     game->Tap("Close");
-    play(1);
+    Play(1);
     ASSERT_TRUE(game.IsOpen("Map"));
     const size_t read = display.PicturesReadForFrames();
     game->Tap("Close");
     display.Draw(game->scene());
     EXPECT_FALSE(game.IsOpen("Map"));
     EXPECT_EQ(display.PicturesReadForFrames(), read);
-    play(2);
+    Play(2);
   }
 }
 
@@ -327,16 +328,9 @@ TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
 // behind her and her stars are wanted there at a size other than the one read ahead.
 TEST_F(Drawing, AHerosLargeViewIsReadAheadWhileTheAlbumShows) {
   game.Start(LateGame());
-  const auto play = [&](double seconds) {
-    for (int frame = 0; frame < seconds * kFramesPerStep; ++frame) {
-      game->Wait(kDeltaTime);
-      display.Draw(game->scene());
-    }
-    for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
-  };
-  play(3);
+  Play(3);
   game->Tap("OpenAlbum");
-  for (int look = 0; look < 4; ++look) play(1);
+  for (int look = 0; look < 4; ++look) Play(1);
   const size_t read = display.PicturesReadForFrames();
   game->Tap("GetHeroViewId:6");
   display.Draw(game->scene());
