@@ -825,4 +825,52 @@ TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScree
   }
 }
 
+// On SDL's software renderer a plain fill is a rectangle of its colour, not the white picture tinted: over any ground,
+// see-through or not, placed between pixels, cut by the screen's edge or narrower than a pixel, its pixels are the
+// same.
+TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
+  constexpr int kWidth = 320, kHeight = 240;
+  std::vector<uint32_t> ground(kWidth * kHeight);
+  for (size_t pixel = 0; pixel < ground.size(); ++pixel) ground[pixel] = uint32_t(pixel * 2654435761u) & 0xffffff;
+  const auto draw = [&](bool plain) {
+    const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    const TexturePointer white(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8));
+    const std::vector<uint32_t> texels(64, ~0u);
+    SDL_UpdateTexture(white.get(), nullptr, texels.data(), 8 * 4);
+    SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_BLEND);
+    std::copy(ground.begin(), ground.end(), static_cast<uint32_t*>(screen->pixels));
+    Batches batches;
+    const auto rectangle = [&](SDL_FRect place, SDL_Color colour) {
+      const float r = place.x + place.w, b = place.y + place.h;
+      const SDL_Vertex corners[] = {{{place.x, place.y}, colour, {0.25f, 0.25f}},
+                                    {{r, place.y}, colour, {0.75f, 0.25f}},
+                                    {{r, b}, colour, {0.75f, 0.75f}},
+                                    {{place.x, place.y}, colour, {0.25f, 0.25f}},
+                                    {{r, b}, colour, {0.75f, 0.75f}},
+                                    {{place.x, b}, colour, {0.25f, 0.75f}}};
+      batches.Add({plain ? nullptr : white.get(), {0, 0, kWidth, kHeight}, colour.a == 255, 0, 0, 0}, corners);
+    };
+    rectangle({-20, -30, kWidth + 40.f, kHeight + 60.f}, {20, 10, 30, 150});  // A dimming backdrop.
+    for (int alpha = 0; alpha < 256; alpha += 15) {
+      const float at = alpha * 0.93f;
+      rectangle({at * 1.1f + 0.4f, at * 0.8f + 0.7f, 60.3f, 40.6f},
+                {Uint8(alpha * 7), 200, Uint8(255 - alpha), Uint8(alpha)});
+      rectangle({300 - at, at * 0.5f, 0.6f + alpha % 3, 30.5f}, {250, 250, 240, 255});  // A bar, a pixel wide or less.
+    }
+    BatchDrawer drawer(renderer.get());
+    drawer.CutNothing();
+    drawer.ClipUprightQuads();
+    drawer.BeginFrame();
+    drawer.DrawOver(batches);
+    SDL_RenderFlush(renderer.get());
+    const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
+    return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
+  };
+  const std::vector<uint32_t> tinted = draw(false), filled = draw(true);
+  EXPECT_NE(tinted, ground);
+  EXPECT_EQ(std::ranges::mismatch(tinted, filled).in1 - tinted.begin(), tinted.size()) << "a pixel differs";
+}
+
 }  // namespace

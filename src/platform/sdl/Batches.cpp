@@ -274,8 +274,9 @@ std::optional<std::pair<SDL_Vertex, SDL_Vertex>> Upright(const SDL_Vertex* quad)
 }
 
 // An upright quad laid down from its top left and cut to `clip`, added to `into`; nothing if it lies outside. Any other
-// quad is added as it is.
-void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Vertex>& into) {
+// quad is added as it is. A `plain` one, of its colour alone, is a filled rectangle, which SDL widens to a pixel where
+// a picture's copy is none: there it is left out too.
+void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, bool plain, std::vector<SDL_Vertex>& into) {
   const auto corners = Upright(quad);
   if (!corners) {
     into.insert(into.end(), quad, quad + 6);
@@ -286,7 +287,7 @@ void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Ve
   const SDL_FPoint uvFrom = corners->first.tex_coord, uvTo = corners->second.tex_coord;
   const float x0 = std::max(from.x, left), x1 = std::min(to.x, right);
   const float y0 = std::max(from.y, top), y1 = std::min(to.y, bottom);
-  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 >= x1 || y0 >= y1 || (plain && (int(x1 - x0) == 0 || int(y1 - y0) == 0))) return;
   const auto u = [&](float x) {
     return x == from.x ? uvFrom.x
            : x == to.x ? uvTo.x
@@ -366,9 +367,13 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
     const Batch& batch = batches.batches[drawn];
     const SDL_Rect scissor{batch.scissor[0], batch.scissor[1], batch.scissor[2], batch.scissor[3]};
     SDL_RenderSetClipRect(renderer_, &scissor);
-    SDL_BlendMode blend;
-    SDL_GetTextureBlendMode(batch.texture, &blend);
-    if (batch.solid) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (batch.texture) {
+      SDL_GetTextureBlendMode(batch.texture, &blend);
+      if (batch.solid) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, batch.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     const SDL_Vertex* vertices = &batches.vertices[batch.first];
     int count = batch.count;
     if (clipsUpright_) {
@@ -394,14 +399,14 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
           SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
           SDL_SetTextureAlphaMod(batch.texture, 255);
         } else {
-          AddClipped(vertices + quad, onScreen, clipped_);
+          AddClipped(vertices + quad, onScreen, !batch.texture, clipped_);
         }
       }
       drawClipped();
     } else {
       SDL_RenderGeometry(renderer_, batch.texture, vertices, count, nullptr, 0);
     }
-    SDL_SetTextureBlendMode(batch.texture, blend);
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, blend);
     ++cost_.drawCalls;
 
     // The pixels covered, with a triangle's share inside the clip taken to be its bounding box's.

@@ -17,7 +17,7 @@ struct Box : std::array<int, 4> {};      // Left, top, right, bottom.
 struct Batch {
   using Scissor = ::Scissor;
 
-  SDL_Texture* texture;
+  SDL_Texture* texture;  // None for a rectangle of its vertices' colour.
   Scissor scissor;
   bool solid;
   uint64_t version;  // Of a kept picture, which keeps its texture as it changes; 0 for the atlas's.
