@@ -98,8 +98,10 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
   }
   ASSERT_TRUE(figures.overStill);
   EXPECT_TRUE(figures.drawn);
-  EXPECT_LT(figures.blended, 1);   // What moves, over the picture.
-  EXPECT_LT(figures.opaque, 0.9);  // Only where it changed: the back buffer holds the frame before.
+  if (display.DrawsInParts()) {
+    EXPECT_LT(figures.blended, 1);   // What moves, over the picture.
+    EXPECT_LT(figures.opaque, 0.9);  // Only where it changed: the back buffer holds the frame before.
+  }
 
   const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
   ASSERT_TRUE(display.SavePicture(kept));
@@ -112,7 +114,7 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
 // A kept picture made again is drawn anew only where what went into it changed: a frame drawn in the moment of that,
 // on Main and under a popup, has the pixels of the same frame drawn whole.
 TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
-  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  if (!display.DrawsInParts()) GTEST_SKIP() << "this renderer makes every picture whole";
   game.Start(FifthArea(30));
   const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
   for (const bool popup : {false, true}) {
@@ -138,7 +140,7 @@ TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
 
 // Lost render targets leave no stale picture behind, and without them every frame is drawn whole, as it should look.
 TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
-  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  if (!display.DrawsInParts()) GTEST_SKIP() << "uncut, the still picture of this Main covers too little to be kept";
   game.Start(FifthArea(30));
   const auto overStillSoon = [&] {
     for (int frame = 0; frame < 900; ++frame) {
@@ -232,7 +234,7 @@ TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
 // What stood still on Main before a popup came over it is drawn from its picture in the frames that open the popup,
 // but for the tapped button's own change, and again soon after the popup goes.
 TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
-  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  if (!display.DrawsInParts()) GTEST_SKIP() << "uncut, the still picture of this Main covers too little to be kept";
   game.Start(FifthArea(30));
   const auto framesUntilOverStill = [&](int most) {
     for (int frame = 1; frame <= most; ++frame) {

@@ -88,6 +88,7 @@ class BatchDrawer {
   std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
   // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole.
   void CutNothing() { cuts_ = false; }
+  bool Cuts() const { return cuts_; }
   // Where the renderer's own clipping of a large upright quad may read beyond its picture, and its triangles too (SDL's
   // software renderer): each upright quad is laid down from its top left and cut to the clip here, with its texture
   // coordinates, and a turned one is drawn as a turned copy of its part of the texture.

@@ -241,6 +241,8 @@ size_t Display::PicturesReadForFrames() { return window_->painter->reader().Read
 
 bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
 
+bool Display::DrawsInParts() const { return window_->painter->DrawsInParts(); }
+
 bool Display::MustDraw() const { return window_->whole; }
 
 bool Display::IsLively() const {

@@ -34,8 +34,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     drawer_.LeaveNothingOut(false);
   }
   if (!CutsExactly(renderer)) {
-    Log("This renderer draws every frame whole: a quad cut by a clip would show other pixels there.");
-    keepsPictures_ = screenKeeps_ = false;
+    Log("This renderer makes each kept picture whole and draws each frame on the screen whole: a quad cut by a clip "
+        "would show other pixels there.");
+    screenKeeps_ = false;
     drawer_.LeaveNothingOut(false);
     drawer_.CutNothing();
     drawer_.ClipUprightQuads();

@@ -36,6 +36,9 @@ class SdlPainter : public Painter {
   void KeepNoPictures();
   // Frames may begin with kept pictures, or be drawn only where they changed; false where each is drawn whole.
   bool KeepsPictures() const { return keepsPictures_; }
+  // A kept picture made again, or a frame over the one the screen holds, may be drawn only where it changed; false
+  // where the renderer cannot cut a quad exactly, and each is drawn whole.
+  bool DrawsInParts() const { return drawer_.Cuts(); }
   PictureReader& reader() { return reader_; }
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
