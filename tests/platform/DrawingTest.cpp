@@ -875,4 +875,63 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
   EXPECT_EQ(std::ranges::mismatch(tinted, filled).in1 - tinted.begin(), tinted.size()) << "a pixel differs";
 }
 
+// On SDL's software renderer an upright quad scaled from a filtered picture is scaled once, and later copied pixel for
+// pixel: over frames in which the same quads come again, tinted, see-through, opaque or placed between pixels, and
+// into a picture as well as onto the screen, the pixels are those that SDL draws itself.
+TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
+  constexpr int kWidth = 320, kHeight = 240, kSide = 128;
+  const auto draw = [&](bool once) {
+    const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    Atlas atlas(renderer.get(), [] {});
+    Bitmap texels{kSide, kSide, std::vector<uint32_t>(kSide * kSide)};
+    for (int texel = 0; texel < kSide * kSide; ++texel) texels.pixels[texel] = uint32_t(texel * 2654435761u);
+    const Atlas::Entry& entry = atlas.Add(1, std::move(texels), false);
+    const TexturePointer target(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+    BatchDrawer drawer(renderer.get());
+    drawer.CutNothing();
+    drawer.ClipUprightQuads();
+    if (once) drawer.CopyScaledOnce();
+    std::vector<uint32_t> frames;
+    int copied = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      Batches batches;
+      const auto quad = [&](SDL_FRect place, SDL_Color colour, bool solid) {
+        const float r = place.x + place.w, b = place.y + place.h;
+        const SDL_FPoint uv0 = {entry.uv.min.x, entry.uv.min.y}, uv1 = {entry.uv.max.x * 0.8f, entry.uv.max.y};
+        const SDL_Vertex corners[] = {{{place.x, place.y}, colour, uv0},
+                                      {{r, place.y}, colour, {uv1.x, uv0.y}},
+                                      {{r, b}, colour, uv1},
+                                      {{place.x, place.y}, colour, uv0},
+                                      {{r, b}, colour, uv1},
+                                      {{place.x, b}, colour, {uv0.x, uv1.y}}};
+        batches.Add({entry.texture, {0, 0, kWidth, kHeight}, solid, 0, 0, 0}, corners);
+      };
+      quad({-10.5f, -20.3f, kWidth + 30.f, kHeight + 40.f}, {255, 255, 255, 255}, true);  // Past the edges.
+      for (int each = 0; each < 12; ++each) {
+        quad({each * 23.3f, each * 17.6f, 60.4f + each, 50.7f},
+             {Uint8(255 - each * 20), 200, 90, Uint8(80 + each * 14)}, false);
+        quad({200.f - each * 9, 10.f + each * 3, 100.f, 64.f}, {255, 255, 255, 255}, false);  // Twice in a frame.
+      }
+      for (SDL_Texture* into : {target.get(), static_cast<SDL_Texture*>(nullptr)}) {
+        SDL_SetRenderTarget(renderer.get(), into);
+        drawer.BeginFrame();
+        Batches copy = batches;
+        drawer.Draw(copy);
+        copied += drawer.cost().copiedScaled;
+        std::vector<uint32_t> pixels(kWidth * kHeight);
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        frames.insert(frames.end(), pixels.begin(), pixels.end());
+      }
+    }
+    return std::pair{frames, copied};
+  };
+  const auto [scaled, none] = draw(false);
+  const auto [copied, copies] = draw(true);
+  EXPECT_EQ(none, 0);
+  EXPECT_GT(copies, 2 * 3 * 12);
+  EXPECT_EQ(std::ranges::mismatch(scaled, copied).in1 - scaled.begin(), scaled.size()) << "a pixel differs";
+}
+
 }  // namespace

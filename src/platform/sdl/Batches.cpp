@@ -105,6 +105,10 @@ bool CutsExactly(SDL_Renderer* renderer) {
 
 namespace {
 
+// Scaled copies take at most so many bytes, and one that no frame drew for so many frames goes.
+constexpr size_t kMostScaledBytes = 64 << 20;
+constexpr int64_t kFramesScaledKeptUnused = 60;
+
 // Covers smaller than this hide too little to be worth the looking; quads smaller than this are not cut.
 constexpr int kLeastCover = 96 * 96, kLeastCut = 256 * 256;
 
@@ -213,6 +217,13 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
 void BatchDrawer::BeginFrame() {
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   cost_ = {};
+  if (++frames_ % kFramesScaledKeptUnused == 0) {
+    std::erase_if(scaledCopies_, [this](const auto& each) {
+      const bool unused = each.second.used < frames_ - kFramesScaledKeptUnused;
+      if (unused && each.second.picture) scaledBytes_ -= size_t(each.first.width) * each.first.height * 4;
+      return unused;
+    });
+  }
 }
 
 void BatchDrawer::Clear(SDL_Rect place, SDL_Color colour) {
@@ -361,6 +372,87 @@ std::optional<TurnedCopy> AsTurnedCopy(const SDL_Vertex* quad, SDL_Texture* text
 
 }  // namespace
 
+size_t BatchDrawer::ScaledHash::operator()(const Scaled& scaled) const {
+  const uint64_t rect = uint64_t(uint16_t(scaled.source[0])) << 48 | uint64_t(uint16_t(scaled.source[1])) << 32 |
+                        uint64_t(uint16_t(scaled.source[2])) << 16 | uint16_t(scaled.source[3]);
+  return std::hash<uint64_t>{}(rect ^ reinterpret_cast<uintptr_t>(scaled.texture) * 0x9e3779b97f4a7c15 ^
+                               (uint64_t(uint32_t(scaled.width)) << 32 | uint32_t(scaled.height)) * 31);
+}
+
+void BatchDrawer::ForgetScaledCopies() {
+  scaledCopies_.clear();
+  scaledBytes_ = 0;
+}
+
+// The quad as SDL's software renderer takes it: its corners from the top left, clockwise, then the top left and the
+// bottom right again, of one colour. It copies from the whole texels that the texture coordinates fall in, to the
+// whole pixels from the top left corner over the quad's size, each cut to a whole number.
+bool BatchDrawer::DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip) {
+  const SDL_FPoint from = quad[0].position, to = quad[2].position;
+  const SDL_FPoint uvFrom = quad[0].tex_coord, uvTo = quad[2].tex_coord;
+  SDL_ScaleMode mode;
+  Uint32 format;
+  int width, height;
+  if (uvFrom.x >= uvTo.x || uvFrom.y >= uvTo.y || SDL_GetTextureScaleMode(texture, &mode) != 0 ||
+      mode != SDL_ScaleModeLinear || SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0)
+    return false;
+  SDL_Rect source{int(uvFrom.x * width), int(uvFrom.y * height), 0, 0};
+  source.w = int(uvTo.x * width) - source.x, source.h = int(uvTo.y * height) - source.y;
+  const SDL_Rect place{int(from.x), int(from.y), int(to.x - from.x), int(to.y - from.y)};
+  if (source.w <= 0 || source.h <= 0 || place.w <= 0 || place.h <= 0 || (source.w == place.w && source.h == place.h))
+    return false;
+
+  const auto [found, first] = scaledCopies_.try_emplace(
+      {texture, {source.x, source.y, source.w, source.h}, place.w, place.h}, ScaledCopy{{}, frames_});
+  ScaledCopy& copy = found->second;
+  copy.used = frames_;
+  if (first) return false;  // Drawn once, it may be a moment of a change in size.
+  if (!copy.picture) {
+    const size_t bytes = size_t(place.w) * place.h * 4;
+    if (scaledBytes_ + bytes > kMostScaledBytes) {
+      std::erase_if(scaledCopies_, [&](const auto& each) {
+        const bool older = each.second.used < frames_;
+        if (older && each.second.picture) scaledBytes_ -= size_t(each.first.width) * each.first.height * 4;
+        return older;
+      });
+      if (scaledBytes_ + bytes > kMostScaledBytes) return false;
+    }
+    // Scaled alone, as SDL scales it for a copy that blends or tints.
+    copy.picture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, place.w, place.h));
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode blend;
+    Uint8 red, green, blue, alpha;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const bool made = copy.picture && SDL_SetRenderTarget(renderer_, copy.picture.get()) == 0 &&
+                      SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, red, green, blue);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    if (!made) {
+      scaledCopies_.erase(found);
+      return false;
+    }
+    scaledBytes_ += bytes;
+  }
+  SDL_Texture* const picture = copy.picture.get();
+  SDL_BlendMode blend;
+  SDL_GetTextureBlendMode(texture, &blend);
+  const SDL_Color colour = quad[0].color;
+  SDL_SetTextureBlendMode(picture, solid ? SDL_BLENDMODE_NONE : blend);
+  SDL_SetTextureColorMod(picture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(picture, colour.a);
+  SDL_RenderCopy(renderer_, picture, nullptr, &place);
+  ++cost_.copiedScaled;
+  return true;
+}
+
 void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
   const double screenPixels = std::max(1, screen_.w * screen_.h);
   for (size_t drawn = from; drawn < batches.batches.size(); ++drawn) {
@@ -399,7 +491,15 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
           SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
           SDL_SetTextureAlphaMod(batch.texture, 255);
         } else {
+          const size_t before = clipped_.size();
           AddClipped(vertices + quad, onScreen, !batch.texture, clipped_);
+          if (copiesScaled_ && batch.texture && clipped_.size() == before + 6) {
+            SDL_Vertex laid[6];
+            std::copy(clipped_.end() - 6, clipped_.end(), laid);
+            clipped_.resize(before);
+            drawClipped();
+            if (!DrawScaledCopy(laid, batch.texture, batch.solid, scissor)) clipped_.assign(laid, laid + 6);
+          }
         }
       }
       drawClipped();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/DrawingCost.h"
@@ -93,6 +94,12 @@ class BatchDrawer {
   // software renderer): each upright quad is laid down from its top left and cut to the clip here, with its texture
   // coordinates, and a turned one is drawn as a turned copy of its part of the texture.
   void ClipUprightQuads() { clipsUpright_ = true; }
+  // With upright quads laid down so: an upright quad that is drawn scaled from a filtered texture is scaled once into a
+  // picture of its size on the screen, which later frames copy pixel for pixel. SDL's software renderer scales such a
+  // quad into a picture of that size and copies that over, every time: the pixels are the same.
+  void CopyScaledOnce() { copiesScaled_ = true; }
+  // The textures that the scaled copies were made from have changed.
+  void ForgetScaledCopies();
   // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
   // saves no time that could be measured: most frames are drawn from kept pictures, or only where they changed.
   void LeaveNothingOut(bool nothing = true) { leavesOut_ = !nothing; }
@@ -104,6 +111,26 @@ class BatchDrawer {
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
-  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false;
+  // An upright quad's part of its texture and its size on the screen.
+  struct Scaled {
+    const SDL_Texture* texture;
+    Scissor source;  // Left, top, width and height in texels.
+    int width, height;
+    bool operator==(const Scaled&) const = default;
+  };
+  struct ScaledHash {
+    size_t operator()(const Scaled& scaled) const;
+  };
+  struct ScaledCopy {
+    TexturePointer picture;  // None while it has been drawn only once.
+    int64_t used;            // The frame that last drew it.
+  };
+  // Draws the quad from its scaled copy, made now if it was drawn in a frame before; false if it is not drawn so.
+  bool DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip);
+
+  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, copiesScaled_ = false;
   std::vector<SDL_Vertex> clipped_;
+  std::unordered_map<Scaled, ScaledCopy, ScaledHash> scaledCopies_;
+  size_t scaledBytes_ = 0;
+  int64_t frames_ = 0;
 };

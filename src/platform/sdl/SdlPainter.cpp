@@ -40,6 +40,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     drawer_.LeaveNothingOut(false);
     drawer_.CutNothing();
     drawer_.ClipUprightQuads();
+    drawer_.CopyScaledOnce();
     // It fills a rectangle three times as fast as it copies the white picture tinted, to the same pixels; a dimming
     // backdrop covers the screen.
     fillsPlain_ = true;
@@ -50,6 +51,8 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
                             int behind) {
   toPixels_ = canvasToPixels;
   frame_ = frame;
+  if (atlas_.Generation() != scaledCopiesOf_) drawer_.ForgetScaledCopies();
+  scaledCopiesOf_ = atlas_.Generation();
   whole_ = whole;
   sinceTouch_ = sinceTouch;
   behind_ = behind;
@@ -251,6 +254,7 @@ void SdlPainter::DrawSoFar() {
   Batches* gathering = outside_ ? outside_ : into_;
   if (gathering == &front_ && beneathAt_) ShowBeneath();
   drawer_.Draw(gathering == &beneath_ ? beneath_ : front_);
+  drawer_.ForgetScaledCopies();
 }
 
 float SdlPainter::PixelsPerUnit(const Brush& brush) const {

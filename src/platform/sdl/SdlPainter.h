@@ -108,6 +108,7 @@ class SdlPainter : public Painter {
   bool fillsPlain_ = false;    // An upright fill is drawn as a rectangle of its colour, not from the white picture.
 
   bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
+  uint64_t scaledCopiesOf_ = 0;  // The atlas's generation whose pictures the drawer's scaled copies show.
   Batches front_, beneath_, shown_;
   Batches aboveBefore_;  // What lay over what lies beneath in the last frame that had it.
   Batches* into_ = &front_;
