@@ -876,8 +876,9 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
 }
 
 // On SDL's software renderer an upright quad scaled from a filtered picture is scaled once, and later copied pixel for
-// pixel: over frames in which the same quads come again, tinted, see-through, opaque or placed between pixels, and
-// into a picture as well as onto the screen, the pixels are those that SDL draws itself.
+// pixel, and a turned one is turned from its copy: over frames in which the same quads come again, tinted,
+// see-through, opaque, placed between pixels or turned further, and into a picture as well as onto the screen, the
+// pixels are those that SDL draws itself.
 TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
   constexpr int kWidth = 320, kHeight = 240, kSide = 128;
   const auto draw = [&](bool once) {
@@ -897,15 +898,21 @@ TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
     int copied = 0;
     for (int frame = 0; frame < 3; ++frame) {
       Batches batches;
-      const auto quad = [&](SDL_FRect place, SDL_Color colour, bool solid) {
+      const auto quad = [&](SDL_FRect place, SDL_Color colour, bool solid, float turn = 0) {
         const float r = place.x + place.w, b = place.y + place.h;
+        const SDL_FPoint middle{place.x + place.w / 2, place.y + place.h / 2};
+        const auto at = [&](float x, float y) {
+          const float dx = x - middle.x, dy = y - middle.y;
+          return SDL_FPoint{middle.x + dx * std::cos(turn) - dy * std::sin(turn),
+                            middle.y + dx * std::sin(turn) + dy * std::cos(turn)};
+        };
         const SDL_FPoint uv0 = {entry.uv.min.x, entry.uv.min.y}, uv1 = {entry.uv.max.x * 0.8f, entry.uv.max.y};
-        const SDL_Vertex corners[] = {{{place.x, place.y}, colour, uv0},
-                                      {{r, place.y}, colour, {uv1.x, uv0.y}},
-                                      {{r, b}, colour, uv1},
-                                      {{place.x, place.y}, colour, uv0},
-                                      {{r, b}, colour, uv1},
-                                      {{place.x, b}, colour, {uv0.x, uv1.y}}};
+        const SDL_Vertex corners[] = {{at(place.x, place.y), colour, uv0},
+                                      {at(r, place.y), colour, {uv1.x, uv0.y}},
+                                      {at(r, b), colour, uv1},
+                                      {at(place.x, place.y), colour, uv0},
+                                      {at(r, b), colour, uv1},
+                                      {at(place.x, b), colour, {uv0.x, uv1.y}}};
         batches.Add({entry.texture, {0, 0, kWidth, kHeight}, solid, 0, 0, 0}, corners);
       };
       quad({-10.5f, -20.3f, kWidth + 30.f, kHeight + 40.f}, {255, 255, 255, 255}, true);  // Past the edges.
@@ -914,6 +921,7 @@ TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
              {Uint8(255 - each * 20), 200, 90, Uint8(80 + each * 14)}, false);
         quad({200.f - each * 9, 10.f + each * 3, 100.f, 64.f}, {255, 255, 255, 255}, false);  // Twice in a frame.
       }
+      quad({80.3f, 60.7f, 150, 110}, {255, 230, 120, 200}, false, 0.3f + frame * 0.05f);  // As rays turn.
       for (SDL_Texture* into : {target.get(), static_cast<SDL_Texture*>(nullptr)}) {
         SDL_SetRenderTarget(renderer.get(), into);
         drawer.BeginFrame();
@@ -930,7 +938,7 @@ TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
   const auto [scaled, none] = draw(false);
   const auto [copied, copies] = draw(true);
   EXPECT_EQ(none, 0);
-  EXPECT_GT(copies, 2 * 3 * 12);
+  EXPECT_GT(copies, 2 * 3 * 12 + 3);
   EXPECT_EQ(std::ranges::mismatch(scaled, copied).in1 - scaled.begin(), scaled.size()) << "a pixel differs";
 }
 

@@ -376,12 +376,63 @@ size_t BatchDrawer::ScaledHash::operator()(const Scaled& scaled) const {
   const uint64_t rect = uint64_t(uint16_t(scaled.source[0])) << 48 | uint64_t(uint16_t(scaled.source[1])) << 32 |
                         uint64_t(uint16_t(scaled.source[2])) << 16 | uint16_t(scaled.source[3]);
   return std::hash<uint64_t>{}(rect ^ reinterpret_cast<uintptr_t>(scaled.texture) * 0x9e3779b97f4a7c15 ^
-                               (uint64_t(uint32_t(scaled.width)) << 32 | uint32_t(scaled.height)) * 31);
+                               (uint64_t(uint32_t(scaled.width)) << 32 | uint32_t(scaled.height)) * 31 ^ scaled.format);
 }
 
 void BatchDrawer::ForgetScaledCopies() {
   scaledCopies_.clear();
   scaledBytes_ = 0;
+}
+
+// The part `source` of the texture scaled to `width` by `height` alone, in `format`, as SDL's software renderer scales
+// it before it blends, tints or turns it; made the second time it is asked for, since the first may be a moment of a
+// change in size. None where it is not kept.
+SDL_Texture* BatchDrawer::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                                       Uint32 format, const SDL_Rect& clip) {
+  SDL_ScaleMode mode;
+  if (source.w <= 0 || source.h <= 0 || width <= 0 || height <= 0 || SDL_GetTextureScaleMode(texture, &mode) != 0 ||
+      mode != SDL_ScaleModeLinear)
+    return nullptr;
+  const auto [found, first] = scaledCopies_.try_emplace(
+      {texture, {source.x, source.y, source.w, source.h}, width, height, format}, ScaledCopy{{}, frames_});
+  ScaledCopy& copy = found->second;
+  copy.used = frames_;
+  if (first) return nullptr;
+  if (copy.picture) return copy.picture.get();
+  const size_t bytes = size_t(width) * height * 4;
+  if (scaledBytes_ + bytes > kMostScaledBytes) {
+    std::erase_if(scaledCopies_, [&](const auto& each) {
+      const bool older = each.second.used < frames_;
+      if (older && each.second.picture) scaledBytes_ -= size_t(each.first.width) * each.first.height * 4;
+      return older;
+    });
+    if (scaledBytes_ + bytes > kMostScaledBytes) return nullptr;
+  }
+  copy.picture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+  // Filtered as its picture is, where it is turned.
+  if (copy.picture) SDL_SetTextureScaleMode(copy.picture.get(), mode);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  SDL_BlendMode blend;
+  Uint8 red, green, blue, alpha;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureColorMod(texture, &red, &green, &blue);
+  SDL_GetTextureAlphaMod(texture, &alpha);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const bool made = copy.picture && SDL_SetRenderTarget(renderer_, copy.picture.get()) == 0 &&
+                    SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, red, green, blue);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  if (!made) {
+    scaledCopies_.erase(found);
+    return nullptr;
+  }
+  scaledBytes_ += bytes;
+  return copy.picture.get();
 }
 
 // The quad as SDL's software renderer takes it: its corners from the top left, clockwise, then the top left and the
@@ -390,58 +441,16 @@ void BatchDrawer::ForgetScaledCopies() {
 bool BatchDrawer::DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip) {
   const SDL_FPoint from = quad[0].position, to = quad[2].position;
   const SDL_FPoint uvFrom = quad[0].tex_coord, uvTo = quad[2].tex_coord;
-  SDL_ScaleMode mode;
   Uint32 format;
   int width, height;
-  if (uvFrom.x >= uvTo.x || uvFrom.y >= uvTo.y || SDL_GetTextureScaleMode(texture, &mode) != 0 ||
-      mode != SDL_ScaleModeLinear || SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0)
+  if (uvFrom.x >= uvTo.x || uvFrom.y >= uvTo.y || SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0)
     return false;
   SDL_Rect source{int(uvFrom.x * width), int(uvFrom.y * height), 0, 0};
   source.w = int(uvTo.x * width) - source.x, source.h = int(uvTo.y * height) - source.y;
   const SDL_Rect place{int(from.x), int(from.y), int(to.x - from.x), int(to.y - from.y)};
-  if (source.w <= 0 || source.h <= 0 || place.w <= 0 || place.h <= 0 || (source.w == place.w && source.h == place.h))
-    return false;
-
-  const auto [found, first] = scaledCopies_.try_emplace(
-      {texture, {source.x, source.y, source.w, source.h}, place.w, place.h}, ScaledCopy{{}, frames_});
-  ScaledCopy& copy = found->second;
-  copy.used = frames_;
-  if (first) return false;  // Drawn once, it may be a moment of a change in size.
-  if (!copy.picture) {
-    const size_t bytes = size_t(place.w) * place.h * 4;
-    if (scaledBytes_ + bytes > kMostScaledBytes) {
-      std::erase_if(scaledCopies_, [&](const auto& each) {
-        const bool older = each.second.used < frames_;
-        if (older && each.second.picture) scaledBytes_ -= size_t(each.first.width) * each.first.height * 4;
-        return older;
-      });
-      if (scaledBytes_ + bytes > kMostScaledBytes) return false;
-    }
-    // Scaled alone, as SDL scales it for a copy that blends or tints.
-    copy.picture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, place.w, place.h));
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-    SDL_BlendMode blend;
-    Uint8 red, green, blue, alpha;
-    SDL_GetTextureBlendMode(texture, &blend);
-    SDL_GetTextureColorMod(texture, &red, &green, &blue);
-    SDL_GetTextureAlphaMod(texture, &alpha);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    const bool made = copy.picture && SDL_SetRenderTarget(renderer_, copy.picture.get()) == 0 &&
-                      SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, red, green, blue);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    if (!made) {
-      scaledCopies_.erase(found);
-      return false;
-    }
-    scaledBytes_ += bytes;
-  }
-  SDL_Texture* const picture = copy.picture.get();
+  if (source.w == place.w && source.h == place.h) return false;
+  SDL_Texture* const picture = ScaledCopyOf(texture, source, place.w, place.h, format, clip);
+  if (!picture) return false;
   SDL_BlendMode blend;
   SDL_GetTextureBlendMode(texture, &blend);
   const SDL_Color colour = quad[0].color;
@@ -484,10 +493,17 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
                                     ? AsTurnedCopy(vertices + quad, batch.texture)
                                     : std::nullopt) {
           drawClipped();
-          SDL_SetTextureColorMod(batch.texture, turned->colour.r, turned->colour.g, turned->colour.b);
-          SDL_SetTextureAlphaMod(batch.texture, turned->colour.a);
-          SDL_RenderCopyExF(renderer_, batch.texture, &turned->source, &turned->place, turned->degrees, nullptr,
-                            turned->flip);
+          // SDL turns a picture of the quad's size in that format, scaled as a copy is first, if it is not one.
+          SDL_Texture* const scaled = copiesScaled_ && !batch.solid
+                                          ? ScaledCopyOf(batch.texture, turned->source, int(turned->place.w),
+                                                         int(turned->place.h), SDL_PIXELFORMAT_ARGB8888, scissor)
+                                          : nullptr;
+          SDL_Texture* const from = scaled ? scaled : batch.texture;
+          if (scaled) SDL_SetTextureBlendMode(scaled, blend), ++cost_.copiedScaled;
+          SDL_SetTextureColorMod(from, turned->colour.r, turned->colour.g, turned->colour.b);
+          SDL_SetTextureAlphaMod(from, turned->colour.a);
+          SDL_RenderCopyExF(renderer_, from, scaled ? nullptr : &turned->source, &turned->place, turned->degrees,
+                            nullptr, turned->flip);
           SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
           SDL_SetTextureAlphaMod(batch.texture, 255);
         } else {

@@ -116,6 +116,7 @@ class BatchDrawer {
     const SDL_Texture* texture;
     Scissor source;  // Left, top, width and height in texels.
     int width, height;
+    Uint32 format;
     bool operator==(const Scaled&) const = default;
   };
   struct ScaledHash {
@@ -127,6 +128,8 @@ class BatchDrawer {
   };
   // Draws the quad from its scaled copy, made now if it was drawn in a frame before; false if it is not drawn so.
   bool DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip);
+  SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height, Uint32 format,
+                            const SDL_Rect& clip);
 
   bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, copiesScaled_ = false;
   std::vector<SDL_Vertex> clipped_;
