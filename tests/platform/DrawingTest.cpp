@@ -779,6 +779,18 @@ TEST(BatchLists, EmptyOnesAreEqualAndAlikeAndDifferFromAnyQuad) {
   EXPECT_FALSE(one.IsAlike(none));
 }
 
+// Draws the batches onto the surface of a software renderer as the painter has them drawn there, and reads it.
+std::vector<uint32_t> DrawnAsSoftware(SDL_Renderer* renderer, SDL_Surface* screen, Batches& batches) {
+  BatchDrawer drawer(renderer);
+  drawer.CutNothing();
+  drawer.ClipUprightQuads();
+  drawer.BeginFrame();
+  drawer.DrawOver(batches);
+  SDL_RenderFlush(renderer);
+  const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
+  return std::vector<uint32_t>(pixels, pixels + screen->w * screen->h);
+}
+
 // SDL's software renderer copies an upright quad as a rectangle, but only one laid down from its top left, and it may
 // read beyond the picture while it clips a large one scaled far past the screen. The drawer lays each upright quad
 // down from its top left, cut to the clip, so that every corner it may begin at draws the same pixels.
@@ -810,14 +822,7 @@ TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScree
     const SDL_Vertex six[] = {at(0), at(1), at(2), at(0), at(2), at(3)};
     Batches batches;
     batches.Add({picture.get(), {0, 0, kWidth, kHeight}, false, 0, 0, 0}, six);
-    BatchDrawer drawer(renderer.get());
-    drawer.CutNothing();
-    drawer.ClipUprightQuads();
-    drawer.BeginFrame();
-    drawer.DrawOver(batches);
-    SDL_RenderFlush(renderer.get());
-    const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
-    return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
+    return DrawnAsSoftware(renderer.get(), screen.get(), batches);
   };
   for (const SDL_FRect place : {SDL_FRect{20.5f, 30.25f, 200, 300}, SDL_FRect{-700.3f, -900.6f, 2600, 2900}}) {
     SCOPED_TRACE(testing::Message() << "a quad at " << place.x << ", " << place.y);
@@ -861,14 +866,7 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
                 {Uint8(alpha * 7), 200, Uint8(255 - alpha), Uint8(alpha)});
       rectangle({300 - at, at * 0.5f, 0.6f + alpha % 3, 30.5f}, {250, 250, 240, 255});  // A bar, a pixel wide or less.
     }
-    BatchDrawer drawer(renderer.get());
-    drawer.CutNothing();
-    drawer.ClipUprightQuads();
-    drawer.BeginFrame();
-    drawer.DrawOver(batches);
-    SDL_RenderFlush(renderer.get());
-    const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
-    return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
+    return DrawnAsSoftware(renderer.get(), screen.get(), batches);
   };
   const std::vector<uint32_t> tinted = draw(false), filled = draw(true);
   EXPECT_NE(tinted, ground);

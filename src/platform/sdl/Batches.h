@@ -111,7 +111,7 @@ class BatchDrawer {
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
-  // An upright quad's part of its texture and its size on the screen.
+  // A part of a texture scaled to a size, in a format.
   struct Scaled {
     const SDL_Texture* texture;
     Scissor source;  // Left, top, width and height in texels.
