@@ -832,6 +832,38 @@ TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScree
   }
 }
 
+// SDL's software renderer cuts a quad's corner and size each to a whole pixel; laid over the pixels whose middles it
+// covers, as on a GPU, the patches of a nine-slice that meet between pixels leave none between them.
+TEST(SoftwareDrawing, QuadsThatMeetBetweenPixelsLeaveNoGap) {
+  constexpr int kWidth = 200, kHeight = 120;
+  const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  SDL_FillRect(screen.get(), nullptr, 0);
+  Batches batches;
+  const SDL_Color white{255, 255, 255, 255};
+  const float edges[] = {10.7f, 33.4f, 61.9f, 100.2f, 150.6f};
+  for (int patch = 0; patch + 1 < 5; ++patch) {
+    for (int row = 0; row + 1 < 5; ++row) {
+      const float l = edges[patch], r = edges[patch + 1], t = edges[row] * 0.7f, b = edges[row + 1] * 0.7f;
+      const SDL_Vertex corners[] = {{{l, t}, white, {}}, {{r, t}, white, {}}, {{r, b}, white, {}},
+                                    {{l, t}, white, {}}, {{r, b}, white, {}}, {{l, b}, white, {}}};
+      batches.Add({nullptr, {0, 0, kWidth, kHeight}, true, 0, 0, 0}, corners);
+    }
+  }
+  const std::vector<uint32_t> pixels = DrawnAsSoftware(renderer.get(), screen.get(), batches);
+  int gaps = 0, painted = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inside =
+          x + 0.5f > edges[0] && x + 0.5f < edges[4] && y + 0.5f > edges[0] * 0.7f && y + 0.5f < edges[4] * 0.7f;
+      const bool white = (pixels[y * kWidth + x] & 0xffffff) == 0xffffff;
+      gaps += inside && !white, painted += white;
+    }
+  }
+  EXPECT_EQ(gaps, 0);
+  EXPECT_EQ(painted, (151 - 11) * (105 - 7));  // The pixels whose middles lie inside, and no others.
+}
+
 // On SDL's software renderer a plain fill is a rectangle of its colour, not the white picture tinted: over any ground,
 // see-through or not, placed between pixels, cut by the screen's edge or narrower than a pixel, its pixels are the
 // same.

@@ -285,9 +285,8 @@ std::optional<std::pair<SDL_Vertex, SDL_Vertex>> Upright(const SDL_Vertex* quad)
 }
 
 // An upright quad laid down from its top left and cut to `clip`, added to `into`; nothing if it lies outside. Any other
-// quad is added as it is. A `plain` one, of its colour alone, is a filled rectangle, which SDL widens to a pixel where
-// a picture's copy is none: there it is left out too.
-void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, bool plain, std::vector<SDL_Vertex>& into) {
+// quad is added as it is.
+void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Vertex>& into) {
   const auto corners = Upright(quad);
   if (!corners) {
     into.insert(into.end(), quad, quad + 6);
@@ -298,7 +297,7 @@ void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, bool plain, std::v
   const SDL_FPoint uvFrom = corners->first.tex_coord, uvTo = corners->second.tex_coord;
   const float x0 = std::max(from.x, left), x1 = std::min(to.x, right);
   const float y0 = std::max(from.y, top), y1 = std::min(to.y, bottom);
-  if (x0 >= x1 || y0 >= y1 || (plain && (int(x1 - x0) == 0 || int(y1 - y0) == 0))) return;
+  if (x0 >= x1 || y0 >= y1) return;
   const auto u = [&](float x) {
     return x == from.x ? uvFrom.x
            : x == to.x ? uvTo.x
@@ -309,9 +308,14 @@ void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, bool plain, std::v
            : y == to.y ? uvTo.y
                        : uvFrom.y + (uvTo.y - uvFrom.y) * ((y - from.y) / (to.y - from.y));
   };
+  // SDL cuts its corner and its size each to a whole pixel, so that two quads that meet may leave a pixel between
+  // them: it is laid over the pixels whose middles it covers, as a GPU draws it. A filled rectangle is never less
+  // than a pixel wide, a copy may be none: one that covers no middle is left out.
+  const float l = std::ceil(x0 - 0.5f), t = std::ceil(y0 - 0.5f), r = std::ceil(x1 - 0.5f), b = std::ceil(y1 - 0.5f);
+  if (l >= r || t >= b) return;
   const SDL_Color colour = quad[0].color;
-  const SDL_Vertex topLeft{{x0, y0}, colour, {u(x0), v(y0)}}, topRight{{x1, y0}, colour, {u(x1), v(y0)}},
-      bottomRight{{x1, y1}, colour, {u(x1), v(y1)}}, bottomLeft{{x0, y1}, colour, {u(x0), v(y1)}};
+  const SDL_Vertex topLeft{{l, t}, colour, {u(x0), v(y0)}}, topRight{{r, t}, colour, {u(x1), v(y0)}},
+      bottomRight{{r, b}, colour, {u(x1), v(y1)}}, bottomLeft{{l, b}, colour, {u(x0), v(y1)}};
   into.insert(into.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
@@ -508,7 +512,7 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
           SDL_SetTextureAlphaMod(batch.texture, 255);
         } else {
           const size_t before = clipped_.size();
-          AddClipped(vertices + quad, onScreen, !batch.texture, clipped_);
+          AddClipped(vertices + quad, onScreen, clipped_);
           if (copiesScaled_ && batch.texture && clipped_.size() == before + 6) {
             SDL_Vertex laid[6];
             std::copy(clipped_.end() - 6, clipped_.end(), laid);
