@@ -105,9 +105,10 @@ bool CutsExactly(SDL_Renderer* renderer) {
 
 namespace {
 
-// Scaled copies take at most so many bytes, and one that no frame drew for so many frames goes.
-constexpr size_t kMostScaledBytes = 64 << 20;
-constexpr int64_t kFramesScaledKeptUnused = 60;
+// Scaled copies take at most so many bytes, and one that no frame drew for so many frames goes: long enough for what a
+// screen hid to be copied again when it closes.
+constexpr size_t kMostScaledBytes = 32 << 20;
+constexpr int64_t kFramesScaledKeptUnused = 600;
 
 // Covers smaller than this hide too little to be worth the looking; quads smaller than this are not cut.
 constexpr int kLeastCover = 96 * 96, kLeastCut = 256 * 256;
@@ -404,13 +405,17 @@ SDL_Texture* BatchDrawer::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& sou
   if (first) return nullptr;
   if (copy.picture) return copy.picture.get();
   const size_t bytes = size_t(width) * height * 4;
-  if (scaledBytes_ + bytes > kMostScaledBytes) {
-    std::erase_if(scaledCopies_, [&](const auto& each) {
-      const bool older = each.second.used < frames_;
-      if (older && each.second.picture) scaledBytes_ -= size_t(each.first.width) * each.first.height * 4;
-      return older;
-    });
-    if (scaledBytes_ + bytes > kMostScaledBytes) return nullptr;
+  // Room is made by letting go of those drawn least lately, but none that this frame drew.
+  while (scaledBytes_ + bytes > kMostScaledBytes) {
+    auto oldest = scaledCopies_.end();
+    for (auto each = scaledCopies_.begin(); each != scaledCopies_.end(); ++each) {
+      if (each->second.picture && each->second.used < frames_ &&
+          (oldest == scaledCopies_.end() || each->second.used < oldest->second.used))
+        oldest = each;
+    }
+    if (oldest == scaledCopies_.end()) return nullptr;
+    scaledBytes_ -= size_t(oldest->first.width) * oldest->first.height * 4;
+    scaledCopies_.erase(oldest);
   }
   copy.picture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
   // Filtered as its picture is, where it is turned.
