@@ -5,9 +5,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
-#include <array>
 #include <fstream>
-#include <span>
 #include <sstream>
 
 #include "platform/engine/Scene.h"
@@ -110,8 +108,10 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
   }
   ASSERT_TRUE(figures.overStill);
   EXPECT_TRUE(figures.drawn);
-  EXPECT_LT(figures.blended, 1);   // What moves, over the picture.
-  EXPECT_LT(figures.opaque, 0.9);  // Only where it changed: the back buffer holds the frame before.
+  if (display.DrawsInParts()) {
+    EXPECT_LT(figures.blended, 1);   // What moves, over the picture.
+    EXPECT_LT(figures.opaque, 0.9);  // Only where it changed: the back buffer holds the frame before.
+  }
 
   const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
   ASSERT_TRUE(display.SavePicture(kept));
@@ -124,7 +124,7 @@ TEST_F(Drawing, WhatStandsStillIsDrawnFromAPictureWithTheSamePixels) {
 // A kept picture made again is drawn anew only where what went into it changed: a frame drawn in the moment of that,
 // on Main and under a popup, has the pixels of the same frame drawn whole.
 TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
-  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  if (!display.DrawsInParts()) GTEST_SKIP() << "this renderer makes every picture whole";
   game.Start(FifthArea(30));
   const std::filesystem::path kept = game.options.data / "kept.png", whole = game.options.data / "whole.png";
   for (const bool popup : {false, true}) {
@@ -150,7 +150,7 @@ TEST_F(Drawing, APictureMadeAgainInPartsHasTheSamePixels) {
 
 // Lost render targets leave no stale picture behind, and without them every frame is drawn whole, as it should look.
 TEST_F(Drawing, LostOrMissingRenderTargetsDrawEachFrameWhole) {
-  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  if (!display.DrawsInParts()) GTEST_SKIP() << "uncut, the still picture of this Main covers too little to be kept";
   game.Start(FifthArea(30));
   const auto overStillSoon = [&] {
     for (int frame = 0; frame < 900; ++frame) {
@@ -244,7 +244,7 @@ TEST_F(Drawing, WhatLiesOverANewcomerGoesIntoTheStillPictureWithIt) {
 // What stood still on Main before a popup came over it is drawn from its picture in the frames that open the popup,
 // but for the tapped button's own change, and again soon after the popup goes.
 TEST_F(Drawing, WhatStoodStillBeforeAPopupIsKeptAgainSoonAfterIt) {
-  if (!display.KeepsPictures()) GTEST_SKIP() << "this renderer draws every frame whole";
+  if (!display.DrawsInParts()) GTEST_SKIP() << "uncut, the still picture of this Main covers too little to be kept";
   game.Start(FifthArea(30));
   const auto framesUntilOverStill = [&](int most) {
     for (int frame = 1; frame <= most; ++frame) {
@@ -798,96 +798,197 @@ TEST(BatchLists, EmptyOnesAreEqualAndAlikeAndDifferFromAnyQuad) {
   EXPECT_FALSE(one.IsAlike(none));
 }
 
-// A screen of SDL's software renderer, with a picture of distinct texels on it.
-class SoftwareScreen {
- public:
-  static constexpr int kWidth = 300, kHeight = 400, kSide = 256;
-  static constexpr uint32_t kBackground = 0xff203040;
-
-  SoftwareScreen() {
-    std::vector<uint32_t> texels(kSide * kSide);
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) texels[y * kSide + x] = 0xff000000u | (x << 16) | (y << 8) | ((x ^ y) & 0xff);
-    }
-    SDL_UpdateTexture(picture.get(), nullptr, texels.data(), kSide * 4);
-    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
-  }
-
-  // The screen after the quads, six corners each, are drawn over the background as the game draws on this renderer.
-  std::vector<uint32_t> Draw(std::span<const SDL_Vertex> quads) {
-    SDL_FillRect(screen.get(), nullptr, kBackground);
-    Batches batches;
-    for (size_t quad = 0; quad + 6 <= quads.size(); quad += 6) {
-      batches.Add({picture.get(), {0, 0, kWidth, kHeight}, false, 0, 0, 0}, &quads[quad]);
-    }
-    BatchDrawer drawer(renderer.get());
-    drawer.CutNothing();
-    drawer.ClipUprightQuads();
-    drawer.BeginFrame();
-    drawer.DrawOver(batches);
-    SDL_RenderFlush(renderer.get());
-    const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
-    return std::vector<uint32_t>(pixels, pixels + kWidth * kHeight);
-  }
-
-  const SurfacePointer screen{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-  const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateSoftwareRenderer(screen.get())};
-  const TexturePointer picture{
-      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide)};
-};
-
-// The four corners of a part of the picture laid over `place`, clockwise from its top left.
-std::array<SDL_Vertex, 4> Corners(SDL_FRect place, SDL_FRect part, SDL_Color colour) {
-  const float r = place.x + place.w, b = place.y + place.h, pr = part.x + part.w, pb = part.y + part.h;
-  return {SDL_Vertex{{place.x, place.y}, colour, {part.x, part.y}}, SDL_Vertex{{r, place.y}, colour, {pr, part.y}},
-          SDL_Vertex{{r, b}, colour, {pr, pb}}, SDL_Vertex{{place.x, b}, colour, {part.x, pb}}};
+// Draws the batches onto the surface of a software renderer as the painter has them drawn there, and reads it.
+std::vector<uint32_t> DrawnAsSoftware(SDL_Renderer* renderer, SDL_Surface* screen, Batches& batches) {
+  BatchDrawer drawer(renderer);
+  drawer.CutNothing();
+  drawer.ClipUprightQuads();
+  drawer.BeginFrame();
+  drawer.DrawOver(batches);
+  SDL_RenderFlush(renderer);
+  const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
+  return std::vector<uint32_t>(pixels, pixels + screen->w * screen->h);
 }
 
 // SDL's software renderer copies an upright quad as a rectangle, but only one laid down from its top left, and it may
 // read beyond the picture while it clips a large one scaled far past the screen. The drawer lays each upright quad
 // down from its top left, cut to the clip, so that every corner it may begin at draws the same pixels.
 TEST(SoftwareDrawing, AnUprightQuadDrawsTheSameFromEveryCornerAndFarPastTheScreen) {
-  SoftwareScreen software;
-  ASSERT_TRUE(software.renderer);
+  constexpr int kWidth = 300, kHeight = 400, kSide = 256;
+  const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  ASSERT_TRUE(renderer);
+  const TexturePointer picture(
+      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide));
+  std::vector<uint32_t> texels(kSide * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) texels[y * kSide + x] = 0xff000000u | (x << 16) | (y << 8) | ((x ^ y) & 0xff);
+  }
+  SDL_UpdateTexture(picture.get(), nullptr, texels.data(), kSide * 4);
+  SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeLinear);
+
   // A part of the picture over `place`, dimmed, laid down from corner `start` (0 top left, then clockwise).
   const auto draw = [&](SDL_FRect place, int start) {
-    const std::array<SDL_Vertex, 4> corners = Corners(place, {0.1f, 0.2f, 0.6f, 0.7f}, {156, 156, 156, 255});
+    SDL_FillRect(screen.get(), nullptr, 0xff203040);
+    const float r = place.x + place.w, b = place.y + place.h;
+    const SDL_Color dim{156, 156, 156, 255};
+    const SDL_Vertex corners[] = {{{place.x, place.y}, dim, {0.1f, 0.2f}},
+                                  {{r, place.y}, dim, {0.7f, 0.2f}},
+                                  {{r, b}, dim, {0.7f, 0.9f}},
+                                  {{place.x, b}, dim, {0.1f, 0.9f}}};
     const auto at = [&](int corner) { return corners[(start + corner) % 4]; };
     const SDL_Vertex six[] = {at(0), at(1), at(2), at(0), at(2), at(3)};
-    return software.Draw(six);
+    Batches batches;
+    batches.Add({picture.get(), {0, 0, kWidth, kHeight}, false, 0, 0, 0}, six);
+    return DrawnAsSoftware(renderer.get(), screen.get(), batches);
   };
   for (const SDL_FRect place : {SDL_FRect{20.5f, 30.25f, 200, 300}, SDL_FRect{-700.3f, -900.6f, 2600, 2900}}) {
     SCOPED_TRACE(testing::Message() << "a quad at " << place.x << ", " << place.y);
     const std::vector<uint32_t> fromTopLeft = draw(place, 0);
-    EXPECT_NE(std::ranges::count(fromTopLeft, SoftwareScreen::kBackground),
-              SoftwareScreen::kWidth * SoftwareScreen::kHeight)
-        << "nothing was drawn";
+    EXPECT_NE(std::ranges::count(fromTopLeft, 0xff203040u), kWidth * kHeight) << "nothing was drawn";
     for (int start = 1; start < 4; ++start) EXPECT_EQ(draw(place, start), fromTopLeft) << "from corner " << start;
   }
 }
 
-// Pieces of a nine-slice that meet between pixels, each from its own part of the picture, cover every pixel whose
-// middle lies in one of them and no other, as on GL: no line of what lies beneath shows between them.
-TEST(SoftwareDrawing, PiecesThatMeetBetweenPixelsLeaveNoGap) {
-  SoftwareScreen software;
-  ASSERT_TRUE(software.renderer);
-  std::vector<SDL_Vertex> quads;
-  for (const auto& [place, part] : {std::pair{SDL_FRect{20.5f, 30.7f, 120.2f, 200.4f}, SDL_FRect{0, 0, 0.3f, 1}},
-                                    std::pair{SDL_FRect{140.7f, 30.7f, 119.6f, 200.4f}, SDL_FRect{0.3f, 0, 0.7f, 1}},
-                                    std::pair{SDL_FRect{20.5f, 231.1f, 239.8f, 60.5f}, SDL_FRect{0, 0, 1, 0.2f}}}) {
-    const std::array<SDL_Vertex, 4> corners = Corners(place, part, {255, 255, 255, 255});
-    quads.insert(quads.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
-  }
-  const std::vector<uint32_t> shown = software.Draw(quads);
-  // The middles of columns 20 to 259 and of rows 31 to 291 lie inside.
-  for (int y = 0; y < SoftwareScreen::kHeight; ++y) {
-    for (int x = 0; x < SoftwareScreen::kWidth; ++x) {
-      const bool inside = x >= 20 && x < 260 && y >= 31 && y < 292;
-      ASSERT_EQ(shown[y * SoftwareScreen::kWidth + x] != SoftwareScreen::kBackground, inside)
-          << "at " << x << ", " << y;
+// SDL's software renderer cuts a quad's corner and size each to a whole pixel; laid over the pixels whose middles it
+// covers, as on a GPU, the patches of a nine-slice that meet between pixels leave none between them.
+TEST(SoftwareDrawing, QuadsThatMeetBetweenPixelsLeaveNoGap) {
+  constexpr int kWidth = 200, kHeight = 120;
+  const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  SDL_FillRect(screen.get(), nullptr, 0);
+  Batches batches;
+  const SDL_Color white{255, 255, 255, 255};
+  const float edges[] = {10.7f, 33.4f, 61.9f, 100.2f, 150.6f};
+  for (int patch = 0; patch + 1 < 5; ++patch) {
+    for (int row = 0; row + 1 < 5; ++row) {
+      const float l = edges[patch], r = edges[patch + 1], t = edges[row] * 0.7f, b = edges[row + 1] * 0.7f;
+      const SDL_Vertex corners[] = {{{l, t}, white, {}}, {{r, t}, white, {}}, {{r, b}, white, {}},
+                                    {{l, t}, white, {}}, {{r, b}, white, {}}, {{l, b}, white, {}}};
+      batches.Add({nullptr, {0, 0, kWidth, kHeight}, true, 0, 0, 0}, corners);
     }
   }
+  const std::vector<uint32_t> pixels = DrawnAsSoftware(renderer.get(), screen.get(), batches);
+  int gaps = 0, painted = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inside =
+          x + 0.5f > edges[0] && x + 0.5f < edges[4] && y + 0.5f > edges[0] * 0.7f && y + 0.5f < edges[4] * 0.7f;
+      const bool white = (pixels[y * kWidth + x] & 0xffffff) == 0xffffff;
+      gaps += inside && !white, painted += white;
+    }
+  }
+  EXPECT_EQ(gaps, 0);
+  EXPECT_EQ(painted, (151 - 11) * (105 - 7));  // The pixels whose middles lie inside, and no others.
+}
+
+// On SDL's software renderer a plain fill is a rectangle of its colour, not the white picture tinted: over any ground,
+// see-through or not, placed between pixels, cut by the screen's edge or narrower than a pixel, its pixels are the
+// same.
+TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
+  constexpr int kWidth = 320, kHeight = 240;
+  std::vector<uint32_t> ground(kWidth * kHeight);
+  for (size_t pixel = 0; pixel < ground.size(); ++pixel) ground[pixel] = uint32_t(pixel * 2654435761u) & 0xffffff;
+  const auto draw = [&](bool plain) {
+    const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    const TexturePointer white(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8));
+    const std::vector<uint32_t> texels(64, ~0u);
+    SDL_UpdateTexture(white.get(), nullptr, texels.data(), 8 * 4);
+    SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_BLEND);
+    std::copy(ground.begin(), ground.end(), static_cast<uint32_t*>(screen->pixels));
+    Batches batches;
+    const auto rectangle = [&](SDL_FRect place, SDL_Color colour) {
+      const float r = place.x + place.w, b = place.y + place.h;
+      const SDL_Vertex corners[] = {{{place.x, place.y}, colour, {0.25f, 0.25f}},
+                                    {{r, place.y}, colour, {0.75f, 0.25f}},
+                                    {{r, b}, colour, {0.75f, 0.75f}},
+                                    {{place.x, place.y}, colour, {0.25f, 0.25f}},
+                                    {{r, b}, colour, {0.75f, 0.75f}},
+                                    {{place.x, b}, colour, {0.25f, 0.75f}}};
+      batches.Add({plain ? nullptr : white.get(), {0, 0, kWidth, kHeight}, colour.a == 255, 0, 0, 0}, corners);
+    };
+    rectangle({-20, -30, kWidth + 40.f, kHeight + 60.f}, {20, 10, 30, 150});  // A dimming backdrop.
+    for (int alpha = 0; alpha < 256; alpha += 15) {
+      const float at = alpha * 0.93f;
+      rectangle({at * 1.1f + 0.4f, at * 0.8f + 0.7f, 60.3f, 40.6f},
+                {Uint8(alpha * 7), 200, Uint8(255 - alpha), Uint8(alpha)});
+      rectangle({300 - at, at * 0.5f, 0.6f + alpha % 3, 30.5f}, {250, 250, 240, 255});  // A bar, a pixel wide or less.
+    }
+    return DrawnAsSoftware(renderer.get(), screen.get(), batches);
+  };
+  const std::vector<uint32_t> tinted = draw(false), filled = draw(true);
+  EXPECT_NE(tinted, ground);
+  EXPECT_EQ(std::ranges::mismatch(tinted, filled).in1 - tinted.begin(), tinted.size()) << "a pixel differs";
+}
+
+// On SDL's software renderer an upright quad scaled from a filtered picture is scaled once, and later copied pixel for
+// pixel, and a turned one is turned from its copy: over frames in which the same quads come again, tinted,
+// see-through, opaque, placed between pixels or turned further, and into a picture as well as onto the screen, the
+// pixels are those that SDL draws itself.
+TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
+  constexpr int kWidth = 320, kHeight = 240, kSide = 128;
+  const auto draw = [&](bool once) {
+    const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+    Atlas atlas(renderer.get(), [] {});
+    Bitmap texels{kSide, kSide, std::vector<uint32_t>(kSide * kSide)};
+    for (int texel = 0; texel < kSide * kSide; ++texel) texels.pixels[texel] = uint32_t(texel * 2654435761u);
+    const Atlas::Entry& entry = atlas.Add(1, std::move(texels), false);
+    const TexturePointer target(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+    BatchDrawer drawer(renderer.get());
+    drawer.CutNothing();
+    drawer.ClipUprightQuads();
+    if (once) drawer.CopyScaledOnce();
+    std::vector<uint32_t> frames;
+    int copied = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+      Batches batches;
+      const auto quad = [&](SDL_FRect place, SDL_Color colour, bool solid, float turn = 0) {
+        const float r = place.x + place.w, b = place.y + place.h;
+        const SDL_FPoint middle{place.x + place.w / 2, place.y + place.h / 2};
+        const auto at = [&](float x, float y) {
+          const float dx = x - middle.x, dy = y - middle.y;
+          return SDL_FPoint{middle.x + dx * std::cos(turn) - dy * std::sin(turn),
+                            middle.y + dx * std::sin(turn) + dy * std::cos(turn)};
+        };
+        const SDL_FPoint uv0 = {entry.uv.min.x, entry.uv.min.y}, uv1 = {entry.uv.max.x * 0.8f, entry.uv.max.y};
+        const SDL_Vertex corners[] = {{at(place.x, place.y), colour, uv0},
+                                      {at(r, place.y), colour, {uv1.x, uv0.y}},
+                                      {at(r, b), colour, uv1},
+                                      {at(place.x, place.y), colour, uv0},
+                                      {at(r, b), colour, uv1},
+                                      {at(place.x, b), colour, {uv0.x, uv1.y}}};
+        batches.Add({entry.texture, {0, 0, kWidth, kHeight}, solid, 0, 0, 0}, corners);
+      };
+      quad({-10.5f, -20.3f, kWidth + 30.f, kHeight + 40.f}, {255, 255, 255, 255}, true);  // Past the edges.
+      for (int each = 0; each < 12; ++each) {
+        quad({each * 23.3f, each * 17.6f, 60.4f + each, 50.7f},
+             {Uint8(255 - each * 20), 200, 90, Uint8(80 + each * 14)}, false);
+        quad({200.f - each * 9, 10.f + each * 3, 100.f, 64.f}, {255, 255, 255, 255}, false);  // Twice in a frame.
+      }
+      quad({80.3f, 60.7f, 150, 110}, {255, 230, 120, 200}, false, 0.3f + frame * 0.05f);  // As rays turn.
+      for (SDL_Texture* into : {target.get(), static_cast<SDL_Texture*>(nullptr)}) {
+        SDL_SetRenderTarget(renderer.get(), into);
+        drawer.BeginFrame();
+        Batches copy = batches;
+        drawer.Draw(copy);
+        copied += drawer.cost().copiedScaled;
+        std::vector<uint32_t> pixels(kWidth * kHeight);
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        frames.insert(frames.end(), pixels.begin(), pixels.end());
+      }
+    }
+    return std::pair{frames, copied};
+  };
+  const auto [scaled, none] = draw(false);
+  const auto [copied, copies] = draw(true);
+  EXPECT_EQ(none, 0);
+  EXPECT_GT(copies, 2 * 3 * 12 + 3);
+  EXPECT_EQ(std::ranges::mismatch(scaled, copied).in1 - scaled.begin(), scaled.size()) << "a pixel differs";
 }
 
 }  // namespace

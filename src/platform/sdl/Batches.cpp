@@ -105,6 +105,11 @@ bool CutsExactly(SDL_Renderer* renderer) {
 
 namespace {
 
+// Scaled copies take at most so many bytes, and one that no frame drew for so many frames goes: long enough for what a
+// screen hid to be copied again when it closes.
+constexpr size_t kMostScaledBytes = 32 << 20;
+constexpr int64_t kFramesScaledKeptUnused = 600;
+
 // Covers smaller than this hide too little to be worth the looking; quads smaller than this are not cut.
 constexpr int kLeastCover = 96 * 96, kLeastCut = 256 * 256;
 
@@ -213,6 +218,13 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
 void BatchDrawer::BeginFrame() {
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   cost_ = {};
+  if (++frames_ % kFramesScaledKeptUnused == 0) {
+    std::erase_if(scaledCopies_, [this](const auto& each) {
+      const bool unused = each.second.used < frames_ - kFramesScaledKeptUnused;
+      if (unused && each.second.picture) scaledBytes_ -= size_t(each.first.width) * each.first.height * 4;
+      return unused;
+    });
+  }
 }
 
 void BatchDrawer::Clear(SDL_Rect place, SDL_Color colour) {
@@ -273,13 +285,8 @@ std::optional<std::pair<SDL_Vertex, SDL_Vertex>> Upright(const SDL_Vertex* quad)
   return std::pair{first, last};
 }
 
-// The first pixel whose middle lies at or past `edge`, as GL decides what a quad covers.
-float PixelEdge(float edge) { return std::ceil(edge - 0.5f); }
-
 // An upright quad laid down from its top left and cut to `clip`, added to `into`; nothing if it lies outside. Any other
-// quad is added as it is. Its edges go to whole pixels, each to the first pixel whose middle it covers, and its picture
-// is spread over those: the software renderer cuts the corner and the width of a rectangle down to whole pixels apart,
-// which left a pixel between two pieces of a nine-slice that meet between pixels.
+// quad is added as it is.
 void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Vertex>& into) {
   const auto corners = Upright(quad);
   if (!corners) {
@@ -287,8 +294,7 @@ void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Ve
     return;
   }
   const float left = clip.x, top = clip.y, right = clip.x + clip.w, bottom = clip.y + clip.h;
-  const SDL_FPoint from{PixelEdge(corners->first.position.x), PixelEdge(corners->first.position.y)};
-  const SDL_FPoint to{PixelEdge(corners->second.position.x), PixelEdge(corners->second.position.y)};
+  const SDL_FPoint from = corners->first.position, to = corners->second.position;
   const SDL_FPoint uvFrom = corners->first.tex_coord, uvTo = corners->second.tex_coord;
   const float x0 = std::max(from.x, left), x1 = std::min(to.x, right);
   const float y0 = std::max(from.y, top), y1 = std::min(to.y, bottom);
@@ -303,9 +309,14 @@ void AddClipped(const SDL_Vertex* quad, const SDL_Rect& clip, std::vector<SDL_Ve
            : y == to.y ? uvTo.y
                        : uvFrom.y + (uvTo.y - uvFrom.y) * ((y - from.y) / (to.y - from.y));
   };
+  // SDL cuts its corner and its size each to a whole pixel, so that two quads that meet may leave a pixel between
+  // them: it is laid over the pixels whose middles it covers, as a GPU draws it. A filled rectangle is never less
+  // than a pixel wide, a copy may be none: one that covers no middle is left out.
+  const float l = std::ceil(x0 - 0.5f), t = std::ceil(y0 - 0.5f), r = std::ceil(x1 - 0.5f), b = std::ceil(y1 - 0.5f);
+  if (l >= r || t >= b) return;
   const SDL_Color colour = quad[0].color;
-  const SDL_Vertex topLeft{{x0, y0}, colour, {u(x0), v(y0)}}, topRight{{x1, y0}, colour, {u(x1), v(y0)}},
-      bottomRight{{x1, y1}, colour, {u(x1), v(y1)}}, bottomLeft{{x0, y1}, colour, {u(x0), v(y1)}};
+  const SDL_Vertex topLeft{{l, t}, colour, {u(x0), v(y0)}}, topRight{{r, t}, colour, {u(x1), v(y0)}},
+      bottomRight{{r, b}, colour, {u(x1), v(y1)}}, bottomLeft{{l, b}, colour, {u(x0), v(y1)}};
   into.insert(into.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
@@ -366,15 +377,113 @@ std::optional<TurnedCopy> AsTurnedCopy(const SDL_Vertex* quad, SDL_Texture* text
 
 }  // namespace
 
+size_t BatchDrawer::ScaledHash::operator()(const Scaled& scaled) const {
+  const uint64_t rect = uint64_t(uint16_t(scaled.source[0])) << 48 | uint64_t(uint16_t(scaled.source[1])) << 32 |
+                        uint64_t(uint16_t(scaled.source[2])) << 16 | uint16_t(scaled.source[3]);
+  return std::hash<uint64_t>{}(rect ^ reinterpret_cast<uintptr_t>(scaled.texture) * 0x9e3779b97f4a7c15 ^
+                               (uint64_t(uint32_t(scaled.width)) << 32 | uint32_t(scaled.height)) * 31 ^ scaled.format);
+}
+
+void BatchDrawer::ForgetScaledCopies() {
+  scaledCopies_.clear();
+  scaledBytes_ = 0;
+}
+
+// The part `source` of the texture scaled to `width` by `height` alone, in `format`, as SDL's software renderer scales
+// it before it blends, tints or turns it; made the second time it is asked for, since the first may be a moment of a
+// change in size. None where it is not kept.
+SDL_Texture* BatchDrawer::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
+                                       Uint32 format, const SDL_Rect& clip) {
+  SDL_ScaleMode mode;
+  if (source.w <= 0 || source.h <= 0 || width <= 0 || height <= 0 || SDL_GetTextureScaleMode(texture, &mode) != 0 ||
+      mode != SDL_ScaleModeLinear)
+    return nullptr;
+  const auto [found, first] = scaledCopies_.try_emplace(
+      {texture, {source.x, source.y, source.w, source.h}, width, height, format}, ScaledCopy{{}, frames_});
+  ScaledCopy& copy = found->second;
+  copy.used = frames_;
+  if (first) return nullptr;
+  if (copy.picture) return copy.picture.get();
+  const size_t bytes = size_t(width) * height * 4;
+  // Room is made by letting go of those drawn least lately, but none that this frame drew.
+  while (scaledBytes_ + bytes > kMostScaledBytes) {
+    auto oldest = scaledCopies_.end();
+    for (auto each = scaledCopies_.begin(); each != scaledCopies_.end(); ++each) {
+      if (each->second.picture && each->second.used < frames_ &&
+          (oldest == scaledCopies_.end() || each->second.used < oldest->second.used))
+        oldest = each;
+    }
+    if (oldest == scaledCopies_.end()) return nullptr;
+    scaledBytes_ -= size_t(oldest->first.width) * oldest->first.height * 4;
+    scaledCopies_.erase(oldest);
+  }
+  copy.picture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height));
+  // Filtered as its picture is, where it is turned.
+  if (copy.picture) SDL_SetTextureScaleMode(copy.picture.get(), mode);
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  SDL_BlendMode blend;
+  Uint8 red, green, blue, alpha;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureColorMod(texture, &red, &green, &blue);
+  SDL_GetTextureAlphaMod(texture, &alpha);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const bool made = copy.picture && SDL_SetRenderTarget(renderer_, copy.picture.get()) == 0 &&
+                    SDL_RenderCopy(renderer_, texture, &source, nullptr) == 0;
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetTextureColorMod(texture, red, green, blue);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  if (!made) {
+    scaledCopies_.erase(found);
+    return nullptr;
+  }
+  scaledBytes_ += bytes;
+  return copy.picture.get();
+}
+
+// The quad as SDL's software renderer takes it: its corners from the top left, clockwise, then the top left and the
+// bottom right again, of one colour. It copies from the whole texels that the texture coordinates fall in, to the
+// whole pixels from the top left corner over the quad's size, each cut to a whole number.
+bool BatchDrawer::DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip) {
+  const SDL_FPoint from = quad[0].position, to = quad[2].position;
+  const SDL_FPoint uvFrom = quad[0].tex_coord, uvTo = quad[2].tex_coord;
+  Uint32 format;
+  int width, height;
+  if (uvFrom.x >= uvTo.x || uvFrom.y >= uvTo.y || SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0)
+    return false;
+  SDL_Rect source{int(uvFrom.x * width), int(uvFrom.y * height), 0, 0};
+  source.w = int(uvTo.x * width) - source.x, source.h = int(uvTo.y * height) - source.y;
+  const SDL_Rect place{int(from.x), int(from.y), int(to.x - from.x), int(to.y - from.y)};
+  if (source.w == place.w && source.h == place.h) return false;
+  SDL_Texture* const picture = ScaledCopyOf(texture, source, place.w, place.h, format, clip);
+  if (!picture) return false;
+  SDL_BlendMode blend;
+  SDL_GetTextureBlendMode(texture, &blend);
+  const SDL_Color colour = quad[0].color;
+  SDL_SetTextureBlendMode(picture, solid ? SDL_BLENDMODE_NONE : blend);
+  SDL_SetTextureColorMod(picture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(picture, colour.a);
+  SDL_RenderCopy(renderer_, picture, nullptr, &place);
+  ++cost_.copiedScaled;
+  return true;
+}
+
 void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
   const double screenPixels = std::max(1, screen_.w * screen_.h);
   for (size_t drawn = from; drawn < batches.batches.size(); ++drawn) {
     const Batch& batch = batches.batches[drawn];
     const SDL_Rect scissor{batch.scissor[0], batch.scissor[1], batch.scissor[2], batch.scissor[3]};
     SDL_RenderSetClipRect(renderer_, &scissor);
-    SDL_BlendMode blend;
-    SDL_GetTextureBlendMode(batch.texture, &blend);
-    if (batch.solid) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (batch.texture) {
+      SDL_GetTextureBlendMode(batch.texture, &blend);
+      if (batch.solid) SDL_SetTextureBlendMode(batch.texture, SDL_BLENDMODE_NONE);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, batch.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     const SDL_Vertex* vertices = &batches.vertices[batch.first];
     int count = batch.count;
     if (clipsUpright_) {
@@ -393,21 +502,36 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
                                     ? AsTurnedCopy(vertices + quad, batch.texture)
                                     : std::nullopt) {
           drawClipped();
-          SDL_SetTextureColorMod(batch.texture, turned->colour.r, turned->colour.g, turned->colour.b);
-          SDL_SetTextureAlphaMod(batch.texture, turned->colour.a);
-          SDL_RenderCopyExF(renderer_, batch.texture, &turned->source, &turned->place, turned->degrees, nullptr,
-                            turned->flip);
+          // SDL turns a picture of the quad's size in that format, scaled as a copy is first, if it is not one.
+          SDL_Texture* const scaled = copiesScaled_ && !batch.solid
+                                          ? ScaledCopyOf(batch.texture, turned->source, int(turned->place.w),
+                                                         int(turned->place.h), SDL_PIXELFORMAT_ARGB8888, scissor)
+                                          : nullptr;
+          SDL_Texture* const from = scaled ? scaled : batch.texture;
+          if (scaled) SDL_SetTextureBlendMode(scaled, blend), ++cost_.copiedScaled;
+          SDL_SetTextureColorMod(from, turned->colour.r, turned->colour.g, turned->colour.b);
+          SDL_SetTextureAlphaMod(from, turned->colour.a);
+          SDL_RenderCopyExF(renderer_, from, scaled ? nullptr : &turned->source, &turned->place, turned->degrees,
+                            nullptr, turned->flip);
           SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
           SDL_SetTextureAlphaMod(batch.texture, 255);
         } else {
+          const size_t before = clipped_.size();
           AddClipped(vertices + quad, onScreen, clipped_);
+          if (copiesScaled_ && batch.texture && clipped_.size() == before + 6) {
+            SDL_Vertex laid[6];
+            std::copy(clipped_.end() - 6, clipped_.end(), laid);
+            clipped_.resize(before);
+            drawClipped();
+            if (!DrawScaledCopy(laid, batch.texture, batch.solid, scissor)) clipped_.assign(laid, laid + 6);
+          }
         }
       }
       drawClipped();
     } else {
       SDL_RenderGeometry(renderer_, batch.texture, vertices, count, nullptr, 0);
     }
-    SDL_SetTextureBlendMode(batch.texture, blend);
+    if (batch.texture) SDL_SetTextureBlendMode(batch.texture, blend);
     ++cost_.drawCalls;
 
     // The pixels covered, with a triangle's share inside the clip taken to be its bounding box's.

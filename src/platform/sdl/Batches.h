@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/DrawingCost.h"
@@ -17,7 +18,7 @@ struct Box : std::array<int, 4> {};      // Left, top, right, bottom.
 struct Batch {
   using Scissor = ::Scissor;
 
-  SDL_Texture* texture;
+  SDL_Texture* texture;  // None for a rectangle of its vertices' colour.
   Scissor scissor;
   bool solid;
   uint64_t version;  // Of a kept picture, which keeps its texture as it changes; 0 for the atlas's.
@@ -88,10 +89,17 @@ class BatchDrawer {
   std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
   // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole.
   void CutNothing() { cuts_ = false; }
+  bool Cuts() const { return cuts_; }
   // Where the renderer's own clipping of a large upright quad may read beyond its picture, and its triangles too (SDL's
   // software renderer): each upright quad is laid down from its top left and cut to the clip here, with its texture
   // coordinates, and a turned one is drawn as a turned copy of its part of the texture.
   void ClipUprightQuads() { clipsUpright_ = true; }
+  // With upright quads laid down so: an upright quad that is drawn scaled from a filtered texture is scaled once into a
+  // picture of its size on the screen, which later frames copy pixel for pixel. SDL's software renderer scales such a
+  // quad into a picture of that size and copies that over, every time: the pixels are the same.
+  void CopyScaledOnce() { copiesScaled_ = true; }
+  // The textures that the scaled copies were made from have changed.
+  void ForgetScaledCopies();
   // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
   // saves no time that could be measured: most frames are drawn from kept pictures, or only where they changed.
   void LeaveNothingOut(bool nothing = true) { leavesOut_ = !nothing; }
@@ -103,6 +111,29 @@ class BatchDrawer {
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
-  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false;
+  // A part of a texture scaled to a size, in a format.
+  struct Scaled {
+    const SDL_Texture* texture;
+    Scissor source;  // Left, top, width and height in texels.
+    int width, height;
+    Uint32 format;
+    bool operator==(const Scaled&) const = default;
+  };
+  struct ScaledHash {
+    size_t operator()(const Scaled& scaled) const;
+  };
+  struct ScaledCopy {
+    TexturePointer picture;  // None while it has been drawn only once.
+    int64_t used;            // The frame that last drew it.
+  };
+  // Draws the quad from its scaled copy, made now if it was drawn in a frame before; false if it is not drawn so.
+  bool DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip);
+  SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height, Uint32 format,
+                            const SDL_Rect& clip);
+
+  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, copiesScaled_ = false;
   std::vector<SDL_Vertex> clipped_;
+  std::unordered_map<Scaled, ScaledCopy, ScaledHash> scaledCopies_;
+  size_t scaledBytes_ = 0;
+  int64_t frames_ = 0;
 };

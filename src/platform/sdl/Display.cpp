@@ -108,7 +108,11 @@ Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Wind
   window_->screenKeeps = kind == kOffscreen || window_->backBuffer.keeping() != BackBuffer::kUnknown;
   window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->screenKeeps);
   if (kind == kOffscreen) return;
-  SDL_RenderSetVSync(window_->renderer.get(), 1);
+  // SDL's software renderer does not wait for the screen: it sleeps to the next refresh of a count of its own, which
+  // holds the frame that answers a tap up to a refresh longer. The game paces its frames itself.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(window_->renderer.get(), &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+    SDL_RenderSetVSync(window_->renderer.get(), 1);
   if (const Picture* icon = Host().pictures->Find("start/icon")) {
     SDL_SetWindowIcon(window_->handle.get(), SurfacePointer(IMG_Load(icon->file.c_str())).get());
   }
@@ -240,6 +244,8 @@ std::pair<size_t, size_t> Display::ReadingAhead() {
 size_t Display::PicturesReadForFrames() { return window_->painter->reader().ReadForFramesCount(); }
 
 bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
+
+bool Display::DrawsInParts() const { return window_->painter->DrawsInParts(); }
 
 bool Display::MustDraw() const { return window_->whole; }
 

@@ -54,6 +54,8 @@ class Display {
   size_t PicturesReadForFrames();
   // False where the renderer has every frame drawn whole.
   bool KeepsPictures() const;
+  // False where the renderer has each kept picture and each frame drawn whole, never only where it changed.
+  bool DrawsInParts() const;
   void Finish();  // Waits until what was drawn is done.
   bool SavePicture(const std::filesystem::path& file);
 

@@ -71,7 +71,7 @@ bool KeptPicture::Make(BatchDrawer& drawer, const Batches& content, uint64_t gen
     width_ = screen.w, height_ = screen.h;
   }
   std::vector<uint64_t> digest = Digest(content, screen);
-  const bool onTop = made_ && generation_ == generation && digest_.size() == digest.size();
+  const bool onTop = made_ && generation_ == generation && digest_.size() == digest.size() && drawer.Cuts();
   made_ = false;
   if (SDL_SetRenderTarget(renderer, target_.get()) != 0) return false;
   if (onTop) {
@@ -251,8 +251,8 @@ double StillPicture::Sort(const Batch& batch, const SDL_Vertex* vertices, Piece&
     }
   }
   if (!anyOut) return stands(batch, box);
-  // A small piece is not worth cutting.
-  if (allOut || (box[2] - box[0]) * (box[3] - box[1]) <= 2 * kTile * kTile) return moves(batch, box);
+  // A small piece is not worth cutting, and where the renderer cannot cut exactly none is.
+  if (allOut || !cuts_ || (box[2] - box[0]) * (box[3] - box[1]) <= 2 * kTile * kTile) return moves(batch, box);
 
   // Rows of tiles that are out alike go as one.
   const auto alike = [&](int y, int other) {
@@ -315,6 +315,7 @@ StillPicture::Arranged StillPicture::Arrange(Batches& frame, BatchDrawer& drawer
   constexpr double kWorthKeeping = 0.5;  // Screens covered.
   const SDL_Rect screen = drawer.screen();
   ++walks_;
+  cuts_ = drawer.Cuts();
   across_ = (screen.w + kTile - 1) / kTile, down_ = (screen.h + kTile - 1) / kTile;
   movingTiles_.resize(size_t(across_) * down_);
   std::swap(pieces_, lastPieces_);

@@ -17,7 +17,8 @@ class KeptPicture {
   KeptPicture& operator=(const KeptPicture&) = delete;
   ~KeptPicture();
 
-  // Draws `content` into it, as if from a cleared picture. False if the renderer has no render targets, or lost them.
+  // Draws `content` into it, as if from a cleared picture: only where it changed if the drawer cuts exactly, otherwise
+  // whole. False if the renderer has no render targets, or lost them.
   bool Make(BatchDrawer& drawer, const Batches& content, uint64_t generation);
   void Forget() { made_ = false; }
 
@@ -130,6 +131,7 @@ class StillPicture {
   std::vector<Tile> movingTiles_;
   int across_ = 0, down_ = 0;
   int64_t walks_ = 0;
+  bool cuts_ = true;  // A piece may be cut by tiles: the renderer draws a part cut by a clip as it draws it whole.
 };
 
 // What lies under a popup's dimming backdrop, kept in two pictures: bare while the backdrop fades in or out over it,

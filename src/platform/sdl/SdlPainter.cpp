@@ -34,11 +34,16 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     drawer_.LeaveNothingOut(false);
   }
   if (!CutsExactly(renderer)) {
-    Log("This renderer draws every frame whole: a quad cut by a clip would show other pixels there.");
-    keepsPictures_ = screenKeeps_ = false;
+    Log("This renderer makes each kept picture whole and draws each frame on the screen whole: a quad cut by a clip "
+        "would show other pixels there.");
+    screenKeeps_ = false;
     drawer_.LeaveNothingOut(false);
     drawer_.CutNothing();
     drawer_.ClipUprightQuads();
+    drawer_.CopyScaledOnce();
+    // It fills a rectangle three times as fast as it copies the white picture tinted, to the same pixels; a dimming
+    // backdrop covers the screen.
+    fillsPlain_ = true;
   }
 }
 
@@ -46,6 +51,8 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
                             int behind) {
   toPixels_ = canvasToPixels;
   frame_ = frame;
+  if (atlas_.Generation() != scaledCopiesOf_) drawer_.ForgetScaledCopies();
+  scaledCopiesOf_ = atlas_.Generation();
   whole_ = whole;
   sinceTouch_ = sinceTouch;
   behind_ = behind;
@@ -247,6 +254,7 @@ void SdlPainter::DrawSoFar() {
   Batches* gathering = outside_ ? outside_ : into_;
   if (gathering == &front_ && beneathAt_) ShowBeneath();
   drawer_.Draw(gathering == &beneath_ ? beneath_ : front_);
+  drawer_.ForgetScaledCopies();
 }
 
 float SdlPainter::PixelsPerUnit(const Brush& brush) const {
@@ -389,20 +397,21 @@ void SdlPainter::Fill(const Brush& brush, Rect place, Color color) {
             white ? *white
                   : atlas_.Add(kWhiteKey, {kWhiteSide, kWhiteSide, std::vector<uint32_t>(kWhiteSide * kWhiteSide, ~0u)},
                                false),
-            place, color, kWhole);
+            place, color, kWhole, fillsPlain_);
 }
 
-void SdlPainter::AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout) {
+void SdlPainter::AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout,
+                           bool plain) {
   const Rect shown = cutout.Within(entry.kept);
   if (!entry.texture || shown.IsEmpty()) return;
   const Vec2 shares[] = {shown.min, {shown.max.x, shown.min.y}, shown.max, {shown.min.x, shown.max.y}};
   Vec2 corners[4];
   for (int i = 0; i < 4; ++i) corners[i] = place.At(cutout.ShareOf(shares[i]));
-  AddQuad(brush, entry, corners, shares, tint);
+  AddQuad(brush, entry, corners, shares, tint, plain);
 }
 
 void SdlPainter::AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4],
-                         const Vec2 (&shares)[4], Color tint) {
+                         const Vec2 (&shares)[4], Color tint, bool plain) {
   const float alpha = std::min(brush.alpha, 1.f) * tint.a / 255, weight = atlas_.IsPremultiplied() ? alpha : 1;
   if (!scissorKnown_ || brush.clip != clip_) {
     const Rect clip = toPixels_.Bounds(clip_ = brush.clip);
@@ -435,5 +444,5 @@ void SdlPainter::AddQuad(const Brush& brush, const Atlas::Entry& entry, const Ve
   SDL_Vertex quad[6];
   int made = 0;
   for (int corner : {0, 1, 2, 0, 2, 3}) quad[made++] = around[(first + corner) % 4];
-  into_->Add({entry.texture, scissor_, entry.opaque && alpha == 1, 0, 0, 0}, quad);
+  into_->Add({plain && upright(first) ? nullptr : entry.texture, scissor_, entry.opaque && alpha == 1, 0, 0, 0}, quad);
 }

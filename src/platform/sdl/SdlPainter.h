@@ -36,6 +36,9 @@ class SdlPainter : public Painter {
   void KeepNoPictures();
   // Frames may begin with kept pictures, or be drawn only where they changed; false where each is drawn whole.
   bool KeepsPictures() const { return keepsPictures_; }
+  // A kept picture made again, or a frame over the one the screen holds, may be drawn only where it changed; false
+  // where the renderer cannot cut a quad exactly, and each is drawn whole.
+  bool DrawsInParts() const { return drawer_.Cuts(); }
   PictureReader& reader() { return reader_; }
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
@@ -80,9 +83,11 @@ class SdlPainter : public Painter {
   Look LookOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) const;
   static Look LookOf(const PictureReader::Wanted& wanted);
   const Atlas::Entry& EntryOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim);
-  void AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout);
+  // A `plain` quad of one colour is drawn without a picture where it lies upright and the painter fills so.
+  void AddCutout(const Brush& brush, const Atlas::Entry& entry, Rect place, Color tint, Rect cutout,
+                 bool plain = false);
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
-               Color tint);
+               Color tint, bool plain = false);
   void DrawSoFar();
   // Puts what lies beneath into the frame under what was painted over it, in the form that the frame draws it in.
   void ShowBeneath();
@@ -100,8 +105,10 @@ class SdlPainter : public Painter {
   bool whole_ = false;         // This frame is drawn all afresh.
   bool keepsPictures_ = true;  // Frames may begin with kept pictures.
   bool screenKeeps_;           // The screen holds what was drawn into it before.
+  bool fillsPlain_ = false;    // An upright fill is drawn as a rectangle of its colour, not from the white picture.
 
   bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
+  uint64_t scaledCopiesOf_ = 0;  // The atlas's generation whose pictures the drawer's scaled copies show.
   Batches front_, beneath_, shown_;
   Batches aboveBefore_;  // What lay over what lies beneath in the last frame that had it.
   Batches* into_ = &front_;
