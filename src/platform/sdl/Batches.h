@@ -95,14 +95,21 @@ class BatchDrawer {
   // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
   // saves no time that could be measured: most frames are drawn from kept pictures, or only where they changed.
   void LeaveNothingOut(bool nothing = true) { leavesOut_ = !nothing; }
+  // Draws each batch in its turn, apart from the others of its texture.
+  void GroupNothing() { groups_ = false; }
 
  private:
+  // Those from `from` on, where each batch is drawn with an earlier one of the same texture, clip and blending, if
+  // nothing drawn between them touches its pixels: they come out the same, and the renderer changes what it draws
+  // from far less often. A software GL driver keeps a copy of all its state for each change until the frame is done.
+  const Batches& Grouped(const Batches& batches, size_t from);
   void DrawEach(const Batches& batches, size_t from);
 
   SDL_Renderer* renderer_;
   IsOpaque isOpaque_;
   SDL_Rect screen_ = {};
   DrawingCost cost_;
-  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false;
+  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, groups_ = true;
   std::vector<SDL_Vertex> clipped_;
+  Batches grouped_;
 };
