@@ -210,6 +210,28 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
   return visible;
 }
 
+namespace {
+
+// Where the renderer draws with a GL driver that draws on the processor, as Mesa's do where there is no GPU, the GL
+// call that waits until what was drawn is done; else none.
+void (*FinishOfSoftwareGl(SDL_Renderer* renderer))() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return nullptr;
+  constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+  const auto name = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* driver = name ? reinterpret_cast<const char*>(name(kRendererName)) : nullptr;
+  if (!driver ||
+      !(std::strstr(driver, "llvmpipe") || std::strstr(driver, "softpipe") || std::strstr(driver, "Software")))
+    return nullptr;
+  return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+}  // namespace
+
+BatchDrawer::BatchDrawer(SDL_Renderer* renderer, IsOpaque isOpaque)
+    : renderer_(renderer), isOpaque_(std::move(isOpaque)), finish_(FinishOfSoftwareGl(renderer)) {}
+
 void BatchDrawer::BeginFrame() {
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   cost_ = {};
@@ -464,6 +486,11 @@ void BatchDrawer::DrawEach(const Batches& given, size_t from) {
     }
     SDL_SetTextureBlendMode(batch.texture, blend);
     ++cost_.drawCalls;
+    if (finish_ && ++batchesSinceWait_ >= kBatchesBetweenWaits) {
+      batchesSinceWait_ = 0;
+      SDL_RenderFlush(renderer_);
+      finish_();
+    }
 
     // The pixels covered, with a triangle's share inside the clip taken to be its bounding box's.
     double covered = 0;

@@ -66,8 +66,7 @@ class BatchDrawer {
   // Every texel of the texture that a quad reads from the part `uv` of it is opaque.
   using IsOpaque = std::function<bool(const SDL_Texture* texture, const SDL_FRect& uv)>;
 
-  explicit BatchDrawer(SDL_Renderer* renderer, IsOpaque isOpaque = {})
-      : renderer_(renderer), isOpaque_(std::move(isOpaque)) {}
+  explicit BatchDrawer(SDL_Renderer* renderer, IsOpaque isOpaque = {});
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Rect screen() const { return screen_; }
@@ -110,6 +109,12 @@ class BatchDrawer {
   SDL_Rect screen_ = {};
   DrawingCost cost_;
   bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, groups_ = true;
+  // Where the GL driver draws on the processor, it keeps a copy of all its state, about 36 kB, for each batch that
+  // changes the texture, the clip or the blending, until what was drawn is done: after so many batches the drawer
+  // waits for that, so that the copies do not mount up to tens of megabytes in the largest frames.
+  static constexpr int kBatchesBetweenWaits = 96;
+  void (*finish_)() = nullptr;  // None where the driver draws on a GPU.
+  int batchesSinceWait_ = 0;
   std::vector<SDL_Vertex> clipped_;
   Batches grouped_;
 };
