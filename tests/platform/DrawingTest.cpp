@@ -35,6 +35,31 @@ Save FifthArea(int caves) {
   return save;
 }
 
+// A window that is not shown, with a renderer of the kind that the game's would be.
+struct HiddenWindow {
+  HiddenWindow(int width, int height)
+      : window(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN)),
+        renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr) {}
+  SdlPointer<SDL_Window, SDL_DestroyWindow> window;
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
+
+// The pixels of the batches drawn into a picture of the screen's size, as a kept picture is drawn.
+std::vector<uint32_t> DrawnInAPicture(BatchDrawer& drawer, Batches batches) {
+  SDL_Renderer* renderer = drawer.renderer();
+  int width, height;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  SdlPointer<SDL_Texture, SDL_DestroyTexture> target(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  SDL_SetRenderTarget(renderer, target.get());
+  drawer.BeginFrame();
+  drawer.Draw(batches);
+  std::vector<uint32_t> pixels(size_t(width) * height);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+  SDL_SetRenderTarget(renderer, nullptr);
+  return pixels;
+}
+
 struct Drawing : testing::Test {
   // Plays and draws each frame for so long, then lets the reading ahead finish.
   void Play(double seconds) {
@@ -589,10 +614,9 @@ TEST_F(Drawing, ASeeThroughFigureIsOneShapeWithoutSeams) {
 // other one changed a square that the last frame keeps so, and that this buffer still has as it was.
 TEST_F(Drawing, AFrameDrawnOverAnOlderOneHasThePixelsOfItDrawnWhole) {
   constexpr int kWidth = 320, kHeight = 256;
-  SdlPointer<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-  ASSERT_TRUE(window);
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
-  ASSERT_TRUE(renderer);
+  const HiddenWindow hidden(kWidth, kHeight);
+  ASSERT_TRUE(hidden.renderer);
+  const auto& renderer = hidden.renderer;
   Atlas atlas(renderer.get(), [] {});
   const Atlas::Entry& white = atlas.Add(1, {1, 1, {0xffffffff}}, false);
   ASSERT_TRUE(white.texture);
@@ -704,10 +728,9 @@ TEST_F(Drawing, AFullAtlasKeepsThePicturesOfWhatWasDrawnAMomentAgo) {
 // scissor. Not covers: the panel with its soft edge, one turned a little, one a shade see-through.
 TEST_F(Drawing, WhatAnOpaqueQuadHidesIsNotDrawnAndChangesNoPixel) {
   constexpr int kWidth = 600, kHeight = 800, kSide = 160, kEdge = 12;
-  SdlPointer<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-  ASSERT_TRUE(window);
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
-  ASSERT_TRUE(renderer);
+  const HiddenWindow hidden(kWidth, kHeight);
+  ASSERT_TRUE(hidden.renderer);
+  const auto& renderer = hidden.renderer;
   Atlas atlas(renderer.get(), [] {});
 
   // A panel whose edge fades in, with a pattern inside that a filter reading past it would smear.
@@ -760,18 +783,7 @@ TEST_F(Drawing, WhatAnOpaqueQuadHidesIsNotDrawnAndChangesNoPixel) {
   quad(panelEntry, {40, 30, 220, 200}, middle, 254, screen, 0);
   quad(glassEntry, {0, 0, kWidth, kHeight}, whole, 255, screen, 0);
 
-  const auto draw = [&](BatchDrawer& drawer) {
-    SdlPointer<SDL_Texture, SDL_DestroyTexture> target(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
-    SDL_SetRenderTarget(renderer.get(), target.get());
-    drawer.BeginFrame();
-    Batches copy = batches;
-    drawer.Draw(copy);
-    std::vector<uint32_t> pixels(kWidth * kHeight);
-    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
-    SDL_SetRenderTarget(renderer.get(), nullptr);
-    return pixels;
-  };
+  const auto draw = [&](BatchDrawer& drawer) { return DrawnInAPicture(drawer, batches); };
   BatchDrawer all(renderer.get());
   BatchDrawer culling(renderer.get(),
                       [&](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas.IsOpaque(texture, uv); });
@@ -784,6 +796,65 @@ TEST_F(Drawing, WhatAnOpaqueQuadHidesIsNotDrawnAndChangesNoPixel) {
   const std::optional<Batches> visible = culling.Visible(batches);
   ASSERT_TRUE(visible);
   EXPECT_LT(visible->vertices.size(), batches.vertices.size());
+}
+
+// A frame switches between the atlas's pages at almost every batch, and a software GL driver keeps a copy of all its
+// state for each switch until the frame is done: hundreds of them take tens of megabytes.
+TEST_F(Drawing, BatchesOfOneTextureAreDrawnTogetherWhereNothingBetweenTouchesThemAndChangeNoPixel) {
+  constexpr int kWidth = 600, kHeight = 800;
+  const HiddenWindow hidden(kWidth, kHeight);
+  ASSERT_TRUE(hidden.renderer);
+  const auto& renderer = hidden.renderer;
+  Atlas atlas(renderer.get(), [] {});
+  // Two pictures of their own textures, each with a pattern and a see-through edge, so that their order shows.
+  const auto picture = [&](uint64_t key, uint32_t colour) -> const Atlas::Entry& {
+    constexpr int kSide = 700;  // Too large to share a page.
+    Bitmap bitmap{kSide, kSide, std::vector<uint32_t>(kSide * kSide)};
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) bitmap.pixels[y * kSide + x] = (x / 7 + y / 5) % 3 ? colour : colour & 0x80ffffff;
+    }
+    return atlas.Add(key, bitmap, false);
+  };
+  const Atlas::Entry &red = picture(1, 0xff2020e0), &green = picture(2, 0xc020e020);
+  ASSERT_TRUE(red.texture && green.texture && red.texture != green.texture);
+
+  Batches batches;
+  const auto quad = [&](const Atlas::Entry& entry, float x, float y, float side, Batch::Scissor scissor) {
+    const float u = entry.uv.min.x, v = entry.uv.min.y, s = entry.uv.max.x, t = entry.uv.max.y;
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex a{{x, y}, white, {u, v}}, b{{x + side, y}, white, {s, v}}, c{{x + side, y + side}, white, {s, t}},
+        d{{x, y + side}, white, {u, t}};
+    const SDL_Vertex six[] = {a, b, c, a, c, d};
+    batches.Add({entry.texture, scissor, false, 0, 0, 0}, six);
+  };
+  const Batch::Scissor screen{0, 0, kWidth, kHeight};
+  // A row of icons over labels, as a list draws them, alternating between the two; then some that overlap, whose
+  // order must stay; then one of each under a clip of its own.
+  for (int row = 0; row < 8; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      quad(red, column * 110 + 5.5f, row * 80 + 3.25f, 60, screen);
+      quad(green, column * 110 + 40.5f, row * 80 + 30.75f, 40, screen);
+    }
+  }
+  quad(red, 100, 650, 120, screen);
+  quad(green, 150, 660, 120, screen);
+  quad(red, 200, 670, 120, screen);
+  quad(red, 400, 600, 150, {420, 620, 60, 60});
+  quad(green, 380, 610, 150, {420, 620, 60, 60});
+  quad(red, 430, 630, 150, {420, 620, 60, 60});
+
+  const auto draw = [&](BatchDrawer& drawer) { return DrawnInAPicture(drawer, batches); };
+  BatchDrawer apart(renderer.get()), together(renderer.get());
+  apart.GroupNothing();
+  for (BatchDrawer* drawer : {&apart, &together}) {
+    if (!CutsExactly(renderer.get())) drawer->CutNothing(), drawer->ClipUprightQuads();
+  }
+  const std::vector<uint32_t> expected = draw(apart), shown = draw(together);
+  EXPECT_EQ(std::ranges::mismatch(expected, shown).in1 - expected.begin(), expected.size()) << "a pixel differs";
+  EXPECT_EQ(apart.cost().drawCalls, int(batches.batches.size()));
+  if (!CutsExactly(renderer.get())) return;  // The software renderer draws each in its turn.
+  // The rows with the first two that overlap as two, the third of those apart, and the clipped ones each apart.
+  EXPECT_EQ(together.cost().drawCalls, 2 + 1 + 3);
 }
 
 // What lies under a popup is often nothing yet: two empty lists hold no storage to compare.

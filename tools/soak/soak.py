@@ -9,7 +9,13 @@ It also times every closing: from the press to the first presented frame that sh
 GAME_DATA.json is a saved game, as the preference `GameData` holds it; one of a late area reaches every screen. The
 game runs under an Xvfb of its own and is driven with xdotool; SDL_RENDER_DRIVER chooses the renderer as usual. Each
 round opens every screen in turn, lets it stand a moment, and closes it. Needs xvfb, xdotool, a C compiler and SDL2's
-headers."""
+headers.
+
+Besides what opens by an opener, a round plays a few tours of screens that open otherwise: a summoned hero's reveal and
+its close-up, the cards' details, a hero's large view, the rewarded video, and a visit to the event's area, its wheel
+and its exit, which brings "Welcome back" on the return. Not reached: Start and Consent, seen once at the program's
+start; Tutorial, which only a new game shows; RandomBonus, offered only now and then; Rating, which waits for an event
+area's fifth cave."""
 import argparse, concurrent.futures, itertools, json, os, pathlib, subprocess, sys, tempfile, time
 
 parser = argparse.ArgumentParser()
@@ -35,7 +41,8 @@ def prepared(folder):
 
 
 def play(folder, script):
-    out = subprocess.run([str(build / "playtest"), "--data", str(folder)], input=script, text=True,
+    # The videos play, as in the game's window.
+    out = subprocess.run([str(build / "playtest"), "--data", str(folder), "--videos", "ready"], input=script, text=True,
                          capture_output=True).stdout.splitlines()
     return [json.loads(line) for line in out if line.startswith("{")]
 
@@ -44,12 +51,24 @@ def centre(button):
     return button["x"] + button["w"] // 2, button["y"] + button["h"] // 2
 
 
+def in_sight(look, name):
+    """Where the first button of that name lies in sight, by its centre, or None: a real window does not scroll for a
+    tap."""
+    return next((centre(b) for b in look["buttons"]
+                 if b["name"] == name and b["enabled"] and 0 <= centre(b)[1] < H and 0 <= centre(b)[0] < W), None)
+
+
+def opens(name):
+    """An opener, or what opens a screen besides: a video, and the first hero's large view."""
+    return name.startswith(("Open", "WatchAd:")) or name == "GetHeroViewId:1"
+
+
 def openers(look):
-    """Where each kind of opener lies in sight, the first of its name: a real window does not scroll for a tap."""
+    """Where each kind of opener lies in sight, the first of its name."""
     found = {}
     for b in look["buttons"]:
-        if b["name"].startswith("Open") and b["enabled"] and 0 <= b["y"] and b["y"] + b["h"] <= H:
-            found.setdefault(b["name"], centre(b))
+        if opens(b["name"]) and b["name"] not in found and in_sight(look, b["name"]):
+            found[b["name"]] = in_sight(look, b["name"])
     return found
 
 
@@ -101,6 +120,41 @@ def route():
     return steps
 
 
+# Tours: ("tap", name, seconds to let it stand) and ("close", name, what the closing is called), in turn from Main,
+# back to Main. A closing ends a step; the taps before it open what it closes.
+TOURS = [
+    [("tap", "OpenSummon", 1.5), ("tap", "NewLowHero", 4), ("tap", "OpenNewHeroCloseUp", 1.5),
+     ("close", "Close", "HeroView over the reveal"), ("close", "CloseHeroDisplay", "the reveal"),
+     ("close", "Close", "Summon after its reveal")],
+    [("tap", "OpenCards", 1.5), ("tap", "SetCardSet:2", 1), ("tap", "SetActiveCard:1", 1), ("tap", "SetCardSet:3", 1),
+     ("tap", "SetActiveCard:2", 1), ("close", "Close", "Cards after its details")],
+    [("tap", "OpenEvent", 1.5), ("tap", "StartDungeonEvent", 4), ("tap", "OpenWheel", 1.5), ("close", "Close", "Wheel"),
+     ("tap", "OpenExitEvent", 1.5), ("close", "Close", "ExitEvent"), ("tap", "OpenExitEvent", 1.5),
+     ("tap", "ExitEvent", 4), ("close", "Close", "Offline")],
+]
+
+
+def tour(moves):
+    """The steps of a tour, found on a fresh copy of the save: it is played twice, and taken only if each tap finds its
+    button in sight at the same place both times and the tour ends on Main; else None."""
+    script = "start\nwait 6\n" + 2 * "".join(f"look\ntap {name}\nwait {seconds}\n" if kind == "tap" else
+                                             f"look\ntap {name}\nwait 1\n" for kind, name, seconds in moves) + "look\n"
+    answers = play(prepared(work / f"layout{next(folders)}"), script)[2:]
+    if len(answers) != 6 * len(moves) + 1 or not all(a.get("ok") for a in answers) or answers[-1]["screens"] != ["Main"]:
+        return None
+    places = [in_sight(answers[3 * i], name) for i, (_, name, _) in enumerate(moves + moves)]
+    if None in places or places[:len(moves)] != places[len(moves):]:
+        return None
+    steps, opening = [], []
+    for (kind, _, then), at in zip(moves, places):
+        if kind == "tap":
+            opening.append([*at, then])  # `then`: the seconds that it stands
+        else:
+            steps.append((opening, at, then))  # `then`: the name of the closing
+            opening = []
+    return steps
+
+
 def resident(pid):
     sizes = {}
     for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
@@ -110,6 +164,12 @@ def resident(pid):
 
 
 steps = route()
+for moves in TOURS:
+    found = tour(moves)
+    if found:
+        steps += found
+    else:
+        print(f"left out, as it does not play the same twice on this save: the tour to {moves[-1][2]}", flush=True)
 if not steps:
     sys.exit("the save opens no screen that closes again")
 print(f"{len(steps)} closings a round: " + ", ".join(screen for _, _, screen in steps), flush=True)
@@ -153,8 +213,8 @@ try:
             this_round = []
             for opening, close, screen in steps:
                 for at in opening:
-                    tap(at)
-                    time.sleep(1.5)
+                    tap(at[:2])
+                    time.sleep(at[2] if len(at) > 2 else 1.5)
                 time.sleep(1)
                 seen = len(answers.read_text().splitlines()) if answers.exists() else 0
                 tap(close)

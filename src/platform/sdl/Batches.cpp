@@ -215,6 +215,28 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
   return visible;
 }
 
+namespace {
+
+// Where the renderer draws with a GL driver that draws on the processor, as Mesa's do where there is no GPU, the GL
+// call that waits until what was drawn is done; else none.
+void (*FinishOfSoftwareGl(SDL_Renderer* renderer))() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+    return nullptr;
+  constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+  const auto name = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* driver = name ? reinterpret_cast<const char*>(name(kRendererName)) : nullptr;
+  if (!driver ||
+      !(std::strstr(driver, "llvmpipe") || std::strstr(driver, "softpipe") || std::strstr(driver, "Software")))
+    return nullptr;
+  return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+}  // namespace
+
+BatchDrawer::BatchDrawer(SDL_Renderer* renderer, IsOpaque isOpaque)
+    : renderer_(renderer), isOpaque_(std::move(isOpaque)), finish_(FinishOfSoftwareGl(renderer)) {}
+
 void BatchDrawer::BeginFrame() {
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   cost_ = {};
@@ -471,9 +493,70 @@ bool BatchDrawer::DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, b
   return true;
 }
 
-void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
+const Batches& BatchDrawer::Grouped(const Batches& batches, size_t from) {
+  // Looking further back finds little more.
+  constexpr size_t kGroupsLookedBack = 48;
+  struct Group {
+    Box box;                 // Round the pixels of all in it.
+    std::vector<Box> boxes;  // Round those of each.
+    std::vector<size_t> batches;
+  };
+  std::vector<Group> groups;
+  for (size_t each = from; each < batches.batches.size(); ++each) {
+    const Batch& batch = batches.batches[each];
+    Box box{screen_.w, screen_.h, 0, 0};
+    for (int quad = 0; quad + 6 <= batch.count; quad += 6) {
+      const Box part = PixelBox(batch, &batches.vertices[batch.first + quad], screen_);
+      if (part[0] >= part[2] || part[1] >= part[3]) continue;
+      box = {std::min(box[0], part[0]), std::min(box[1], part[1]), std::max(box[2], part[2]),
+             std::max(box[3], part[3])};
+    }
+    const auto meets = [&box](const Box& other) {
+      return box[0] < other[2] && other[0] < box[2] && box[1] < other[3] && other[1] < box[3];
+    };
+    const auto touches = [&](const Group& group) {
+      return meets(group.box) && std::ranges::any_of(group.boxes, meets);
+    };
+    Group* into = nullptr;
+    for (size_t back = 0; back < groups.size() && back < kGroupsLookedBack; ++back) {
+      Group& group = groups[groups.size() - 1 - back];
+      const Batch& first = batches.batches[group.batches.front()];
+      if (first.texture == batch.texture && first.scissor == batch.scissor && first.solid == batch.solid) {
+        into = &group;
+        break;
+      }
+      if (touches(group)) break;  // It must be drawn after this one.
+    }
+    if (!into) into = &groups.emplace_back(Group{{screen_.w, screen_.h, 0, 0}, {}, {}});
+    into->batches.push_back(each);
+    if (box[0] < box[2] && box[1] < box[3]) {
+      into->box = {std::min(into->box[0], box[0]), std::min(into->box[1], box[1]), std::max(into->box[2], box[2]),
+                   std::max(into->box[3], box[3])};
+      into->boxes.push_back(box);
+    }
+  }
+  grouped_.Clear();
+  for (const Group& group : groups) {
+    Batch drawn = batches.batches[group.batches.front()];
+    drawn.first = static_cast<int>(grouped_.vertices.size());
+    drawn.count = 0;
+    for (const size_t each : group.batches) {
+      const Batch& batch = batches.batches[each];
+      grouped_.vertices.insert(grouped_.vertices.end(), batches.vertices.begin() + batch.first,
+                               batches.vertices.begin() + batch.first + batch.count);
+      drawn.count += batch.count;
+    }
+    grouped_.batches.push_back(drawn);
+  }
+  return grouped_;
+}
+
+void BatchDrawer::DrawEach(const Batches& given, size_t from) {
   const double screenPixels = std::max(1, screen_.w * screen_.h);
-  for (size_t drawn = from; drawn < batches.batches.size(); ++drawn) {
+  // The software renderer's own path draws a turned quad apart from the rest of its batch.
+  const bool grouped = groups_ && !clipsUpright_;
+  const Batches& batches = grouped ? Grouped(given, from) : given;
+  for (size_t drawn = grouped ? 0 : from; drawn < batches.batches.size(); ++drawn) {
     const Batch& batch = batches.batches[drawn];
     const SDL_Rect scissor{batch.scissor[0], batch.scissor[1], batch.scissor[2], batch.scissor[3]};
     SDL_RenderSetClipRect(renderer_, &scissor);
@@ -533,6 +616,11 @@ void BatchDrawer::DrawEach(const Batches& batches, size_t from) {
     }
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, blend);
     ++cost_.drawCalls;
+    if (finish_ && ++batchesSinceWait_ >= kBatchesBetweenWaits) {
+      batchesSinceWait_ = 0;
+      SDL_RenderFlush(renderer_);
+      finish_();
+    }
 
     // The pixels covered, with a triangle's share inside the clip taken to be its bounding box's.
     double covered = 0;

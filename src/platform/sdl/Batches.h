@@ -67,8 +67,7 @@ class BatchDrawer {
   // Every texel of the texture that a quad reads from the part `uv` of it is opaque.
   using IsOpaque = std::function<bool(const SDL_Texture* texture, const SDL_FRect& uv)>;
 
-  explicit BatchDrawer(SDL_Renderer* renderer, IsOpaque isOpaque = {})
-      : renderer_(renderer), isOpaque_(std::move(isOpaque)) {}
+  explicit BatchDrawer(SDL_Renderer* renderer, IsOpaque isOpaque = {});
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Rect screen() const { return screen_; }
@@ -103,8 +102,14 @@ class BatchDrawer {
   // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
   // saves no time that could be measured: most frames are drawn from kept pictures, or only where they changed.
   void LeaveNothingOut(bool nothing = true) { leavesOut_ = !nothing; }
+  // Draws each batch in its turn, apart from the others of its texture.
+  void GroupNothing() { groups_ = false; }
 
  private:
+  // Those from `from` on, where each batch is drawn with an earlier one of the same texture, clip and blending, if
+  // nothing drawn between them touches its pixels: they come out the same, and the renderer changes what it draws
+  // from far less often. A software GL driver keeps a copy of all its state for each change until the frame is done.
+  const Batches& Grouped(const Batches& batches, size_t from);
   void DrawEach(const Batches& batches, size_t from);
 
   SDL_Renderer* renderer_;
@@ -131,9 +136,16 @@ class BatchDrawer {
   SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height, Uint32 format,
                             const SDL_Rect& clip);
 
-  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, copiesScaled_ = false;
+  bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, copiesScaled_ = false, groups_ = true;
   std::vector<SDL_Vertex> clipped_;
   std::unordered_map<Scaled, ScaledCopy, ScaledHash> scaledCopies_;
   size_t scaledBytes_ = 0;
   int64_t frames_ = 0;
+  // Where the GL driver draws on the processor, it keeps a copy of all its state, about 36 kB, for each batch that
+  // changes the texture, the clip or the blending, until what was drawn is done: after so many batches the drawer
+  // waits for that, so that the copies do not mount up to tens of megabytes in the largest frames.
+  static constexpr int kBatchesBetweenWaits = 96;
+  void (*finish_)() = nullptr;  // None where the driver draws on a GPU.
+  int batchesSinceWait_ = 0;
+  Batches grouped_;
 };
