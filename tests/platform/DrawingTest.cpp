@@ -349,8 +349,9 @@ TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
 }
 
 // A popup that a control in sight opens is read ahead, though the control's name does not say it: the tap that opens
-// a hero's large view from the Album reads little more than what shows that hero, the parts of her figure. The rays
-// behind her and her stars are wanted there at a size other than the one read ahead.
+// a hero's large view from the Album reads no more than what shows that hero, the parts of her figure. The rays behind
+// her come after the large pictures of the screens beneath and in sight, not after those of every screen, and still
+// fit among what is kept.
 TEST_F(Drawing, AHerosLargeViewIsReadAheadWhileTheAlbumShows) {
   game.Start(LateGame());
   Play(3);
@@ -362,7 +363,7 @@ TEST_F(Drawing, AHerosLargeViewIsReadAheadWhileTheAlbumShows) {
   ASSERT_TRUE(game.IsOpen("HeroView"));
   const Picture* figure = Host().pictures->Find("heroes/6");
   ASSERT_TRUE(figure);
-  EXPECT_LE(display.PicturesReadForFrames(), read + figure->parts.size() + 2);
+  EXPECT_LE(display.PicturesReadForFrames(), read + figure->parts.size());
 }
 
 // The share of pixels that differ between two pictures of the screen by more than `tolerance` in a channel.

@@ -12,6 +12,7 @@
 #include "platform/ui/Painter.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/kit/HeroPictures.h"
 #include "support/Game.h"
 
 namespace {
@@ -64,12 +65,16 @@ TEST_F(ReadingAhead, AHiddenScreenIsForeseenAsItIsFirstDrawn) {
   view.Add<ScrollView>(view.AddChild("content", {}, {400, 200}));
   view.Child(0).AddChild("inside", {0, 0}, {80, 80}).Add<Image>("icons/gold");
   view.Child(0).AddChild("outside", {0, 400}, {80, 80}).Add<Image>("icons/gem");
+  // A row of stars that has shown no count yet, as a hero's large view has before a hero is chosen: its star is
+  // foreseen as the row shows it.
+  kit::Stars& stars = kit::StarRow(panel, {0, 300}, 68);
   scene.Begin();
   shown.Show();
   scene.Frame();
 
   Notes foreseen;
   scene.Foresee(foreseen);
+  stars.Show(1);
   hidden.Show();
   shown.Hide();
   scene.Frame();
@@ -77,7 +82,7 @@ TEST_F(ReadingAhead, AHiddenScreenIsForeseenAsItIsFirstDrawn) {
   scene.Draw(drawn);
 
   EXPECT_THAT(foreseen.notes, ElementsAreArray(drawn.notes));
-  EXPECT_EQ(foreseen.notes.size(), 9 + 2);  // The popup in its nine slices, the hero and the gold.
+  EXPECT_EQ(foreseen.notes.size(), 9 + 3);  // The popup in its nine slices, the hero, the gold and the star.
   // What is shown already is not foreseen.
   Notes none;
   scene.Foresee(none);
@@ -152,7 +157,7 @@ TEST_F(ReadingAhead, APictureReadAheadIsFramedAsOneReadAtOnce) {
 TEST_F(ReadingAhead, RoomIsMadeForWhatIsWantedFirst) {
   const Picture& cutaway = PictureNamed("castle/cutaway");
   std::vector<PictureReader::Wanted> wanted;
-  for (const Picture* picture : platform.pictures->Larger(PictureReader::kManyPixels)) {
+  for (const Picture* picture : platform.pictures->Larger(200'000)) {
     if (picture != &cutaway) wanted.push_back({picture, 0, false, true});
   }
   PictureReader reader(*platform.pictures, true);

@@ -102,18 +102,14 @@ bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
 }
 
 void PictureReader::ReadAhead(const std::vector<Wanted>& wanted) {
-  std::vector<const Wanted*> ordered;
-  for (const Wanted& each : wanted) ordered.push_back(&each);
-  std::ranges::stable_partition(
-      ordered, [](const Wanted* each) { return each->picture->pixels.x * each->picture->pixels.y >= kManyPixels; });
   {
     const std::lock_guard lock(mutex_);
     wantedNow_.clear();
-    for (const Wanted* each : ordered) wantedNow_.emplace(Key{each->picture, each->halvings}, wantedNow_.size());
+    for (const Wanted& each : wanted) wantedNow_.emplace(Key{each.picture, each.halvings}, wantedNow_.size());
     for (auto kept = kept_.begin(); kept != kept_.end();) {
-      const auto wanted = wantedNow_.find(kept->first);
-      if (wanted != wantedNow_.end()) {
-        kept++->second.rank = wanted->second;
+      const auto found = wantedNow_.find(kept->first);
+      if (found != wantedNow_.end()) {
+        kept++->second.rank = found->second;
       } else {
         keptBytes_ -= kept->second.Bytes();
         kept = kept_.erase(kept);
@@ -121,10 +117,10 @@ void PictureReader::ReadAhead(const std::vector<Wanted>& wanted) {
     }
     toKeep_.clear();
     // The first wanted is read first.
-    for (auto each = ordered.rbegin(); each != ordered.rend(); ++each) {
-      const Key key{(*each)->picture, (*each)->halvings};
+    for (auto each = wanted.rbegin(); each != wanted.rend(); ++each) {
+      const Key key{each->picture, each->halvings};
       if (!kept_.contains(key) && std::ranges::find(toKeep_, key, &std::pair<Key, bool>::first) == toKeep_.end())
-        toKeep_.emplace_back(key, (*each)->trim);
+        toKeep_.emplace_back(key, each->trim);
     }
   }
   asked_.notify_one();

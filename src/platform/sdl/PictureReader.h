@@ -41,8 +41,6 @@ class PictureReader {
   // Larger pictures are read ahead only from files that can be read a few rows at a time: read whole, one takes
   // several times its size at once.
   static constexpr float kMostPixelsKept = 1'000'000;
-  // Pictures of at least this many pixels are read ahead before the others: they hold a frame up the longest.
-  static constexpr float kManyPixels = 200'000;
 
   // Taken from what is kept, if it is.
   Bitmap Read(const Wanted& wanted);
@@ -52,7 +50,10 @@ class PictureReader {
   void ReadAll(const std::vector<Wanted>& wanted, const std::function<void(size_t index, Atlas::Framed)>& take);
   // One that has been read ahead and not taken yet, if `wanted` is that one, or any with none wanted.
   std::optional<std::pair<const Picture*, Atlas::Framed>> TakeReadAhead(const Wanted* wanted = nullptr);
-  // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them.
+  // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them. They
+  // come in the order in which they are likely to be shown, the screens that may open first first: were the large
+  // pictures of every screen read before the rest, those of screens that seldom open would take the room of what the
+  // next screen shows.
   void ReadAhead(const std::vector<Wanted>& wanted);
   // The bytes kept and the pictures still to read ahead, the one being read among them.
   std::pair<size_t, size_t> Kept();

@@ -1,15 +1,29 @@
 #include "scenes/kit/HeroPictures.h"
 
+#include "platform/ui/Painter.h"
 #include "state/Tables.h"
 
 namespace kit {
 
+namespace {
+
+constexpr std::string_view kStar = "icons/star";
+
+}  // namespace
+
 void Stars::Show(int count) {
   const float pitch = node().size.y * 0.86f;
   node().DiscardChildren();
-  for (int star = 0; star < count; ++star) {
-    Icon(node(), "icons/star", {(star - (count - 1) / 2.f) * pitch, 0}, node().size.y);
-  }
+  for (int star = 0; star < count; ++star) Icon(node(), kStar, {(star - (count - 1) / 2.f) * pitch, 0}, node().size.y);
+}
+
+// A row that has shown no count yet holds no star, yet shows one at least when it does: that one is foreseen.
+void Stars::Foresee(Painter& painter, const Brush& brush) const {
+  const Picture* star = node().ChildCount() == 0 ? Host().pictures->Find(kStar) : nullptr;
+  if (!star) return;
+  const Vec2 natural = star->box.Size();
+  const float size = node().size.y;
+  painter.Paint(brush, *star, Rect::Around({}, natural * std::min(size / natural.x, size / natural.y)), {});
 }
 
 Stars& StarRow(Node& parent, Vec2 at, float starSize) {

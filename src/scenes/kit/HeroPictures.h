@@ -8,6 +8,9 @@ namespace kit {
 class Stars : public Component {
  public:
   void Show(int count);
+
+ private:
+  void Foresee(Painter& painter, const Brush& brush) const override;
 };
 Stars& StarRow(Node& parent, Vec2 at, float starSize);
 
