@@ -997,9 +997,8 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
 }
 
 // On SDL's software renderer an upright quad scaled from a filtered picture is scaled once, and later copied pixel for
-// pixel, and a turned one is turned from its copy: over frames in which the same quads come again, tinted,
-// see-through, opaque, placed between pixels or turned further, and into a picture as well as onto the screen, the
-// pixels are those that SDL draws itself.
+// pixel: over frames in which the same quads come again, tinted, see-through, opaque, placed between pixels or among
+// turned ones, and into a picture as well as onto the screen, the pixels are those that SDL draws itself.
 TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
   constexpr int kWidth = 320, kHeight = 240, kSide = 128;
   const auto draw = [&](bool once) {
@@ -1063,4 +1062,62 @@ TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
   EXPECT_EQ(std::ranges::mismatch(scaled, copied).in1 - scaled.begin(), scaled.size()) << "a pixel differs";
 }
 
+// On SDL's software renderer the drawer turns a quad itself, from the texels of the atlas: a quarter turn at a texel a
+// pixel shows each texel on the pixel it turns to, mirrored or not, and leaves the pixels round it as they were; one
+// far larger than the screen, turned a little, covers all of it.
+TEST(SoftwareDrawing, ATurnedQuadShowsItsTexelsTurned) {
+  constexpr int kSide = 64, kWide = 16, kHigh = 8, kLeft = 12, kTop = 10;
+  constexpr uint32_t kGround = 0xff203040;
+  const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  Atlas atlas(renderer.get(), [] {});
+  atlas.MakeTexturesReadable();
+  Bitmap texels{kWide, kHigh, std::vector<uint32_t>(kWide * kHigh)};
+  for (int texel = 0; texel < kWide * kHigh; ++texel) texels.pixels[texel] = 0xff000000u | (texel * 2654435761u >> 8);
+  const std::vector<uint32_t> picture = texels.pixels;  // Red in the lowest byte.
+  const Atlas::Entry& entry = atlas.Add(1, std::move(texels), false);
+  BatchDrawer drawer(renderer.get());
+  drawer.CutNothing();
+  drawer.ClipUprightQuads();
+  const auto draw = [&](const std::array<SDL_FPoint, 4>& corners, const std::array<SDL_FPoint, 4>& uv) {
+    SDL_FillRect(screen.get(), nullptr, kGround);
+    const auto at = [&](int corner) { return SDL_Vertex{corners[corner], {255, 255, 255, 255}, uv[corner]}; };
+    const SDL_Vertex six[] = {at(0), at(1), at(2), at(0), at(2), at(3)};
+    Batches batches;
+    batches.Add({entry.texture, {0, 0, kSide, kSide}, false, 0, 0, 0}, six);
+    drawer.BeginFrame();
+    return DrawnAsSoftware(renderer.get(), screen.get(), batches);
+  };
+  const float u0 = entry.uv.min.x, v0 = entry.uv.min.y, u1 = entry.uv.max.x, v1 = entry.uv.max.y;
+  // The picture's width runs down from the top right corner, its height to the left.
+  const float right = kLeft + kHigh, bottom = kTop + kWide;
+  const std::array<SDL_FPoint, 4> turned{{{right, kTop}, {right, bottom}, {kLeft, bottom}, {kLeft, kTop}}};
+  for (const bool mirrored : {false, true}) {
+    SCOPED_TRACE(mirrored ? "mirrored" : "as it is");
+    const std::vector<uint32_t> pixels =
+        draw(turned, mirrored ? std::array<SDL_FPoint, 4>{{{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}}}
+                              : std::array<SDL_FPoint, 4>{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}});
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        uint32_t expected = kGround;
+        if (x >= kLeft && x < right && y >= kTop && y < bottom) {
+          const int row = mirrored ? x - kLeft : int(right) - 1 - x;
+          const uint32_t texel = picture[row * kWide + y - kTop];
+          expected = (texel & 0xff00ff00) | (texel & 0xff) << 16 | (texel >> 16 & 0xff);
+        }
+        wrong += pixels[y * kSide + x] != expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  const float turn = 0.2f;
+  const auto far = [&](float x, float y) {
+    return SDL_FPoint{kSide / 2 + x * std::cos(turn) - y * std::sin(turn),
+                      kSide / 2 + x * std::sin(turn) + y * std::cos(turn)};
+  };
+  const std::vector<uint32_t> covered = draw({far(-3000, -2000), far(3000, -2000), far(3000, 2000), far(-3000, 2000)},
+                                             {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}});
+  EXPECT_EQ(std::ranges::count(covered, kGround), 0);
+}
 }  // namespace

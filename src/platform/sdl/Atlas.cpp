@@ -104,7 +104,7 @@ Atlas::Atlas(SDL_Renderer* renderer, std::function<void()> finishDrawing)
 }
 
 TexturePointer Atlas::MakeTexture(int width, int height) const {
-  TexturePointer texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  TexturePointer texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access_, width, height));
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture.get(), blend_);
   return texture;

@@ -81,6 +81,9 @@ class Atlas {
     return Add(key, Frame(std::move(bitmap), trim, IsPremultiplied()));
   }
   Entry& Add(uint64_t key, Framed framed);
+  // The textures made from now on can be locked to read their texels, as where the renderer's locked texture holds
+  // what it shows, and the drawer turns quads itself (SDL's software renderer).
+  void MakeTexturesReadable() { access_ = SDL_TEXTUREACCESS_STREAMING; }
   // Makes the next page once the last one is nearly full, so that a frame that needs it does not wait for it to be
   // made: a large texture takes longer to make than a frame lasts.
   void MakeNextPageSoon();
@@ -110,6 +113,7 @@ class Atlas {
   SDL_Renderer* renderer_;
   std::function<void()> finishDrawing_;
   SDL_BlendMode blend_;
+  SDL_TextureAccess access_ = SDL_TEXTUREACCESS_STATIC;
   std::unordered_map<uint64_t, Entry> entries_;
   // By texture, the parts of it that are opaque, in its uv space.
   std::unordered_map<const SDL_Texture*, std::vector<SDL_FRect>> solid_;

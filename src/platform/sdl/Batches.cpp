@@ -399,6 +399,54 @@ std::optional<TurnedCopy> AsTurnedCopy(const SDL_Vertex* quad, SDL_Texture* text
 
 }  // namespace
 
+namespace {
+
+// The colour at a point of a texture of RGBA32 texels, filtered from the four texels round it with their colours
+// weighted by their cover, and tinted, as ARGB8888; `u` and `v` are in 1/65536 of a texel, half a texel less.
+uint32_t FilteredTexel(const uint8_t* texels, int pitch, int width, int height, int64_t u, int64_t v, SDL_Color tint) {
+  const int left = int(u >> 16), top = int(v >> 16), across = int(u >> 8 & 0xff), down = int(v >> 8 & 0xff);
+  const int l = std::clamp(left, 0, width - 1), r = std::clamp(left + 1, 0, width - 1);
+  const auto* upper = reinterpret_cast<const uint32_t*>(texels + size_t(std::clamp(top, 0, height - 1)) * pitch);
+  const auto* lower = reinterpret_cast<const uint32_t*>(texels + size_t(std::clamp(top + 1, 0, height - 1)) * pitch);
+  // Red in the lowest byte, cover in the highest.
+  const uint32_t corners[] = {upper[l], upper[r], lower[l], lower[r]};
+  if (((corners[0] | corners[1] | corners[2] | corners[3]) >> 24) == 0) return 0;
+  // Weights of a sum of 256.
+  const uint32_t both = uint32_t(across * down) >> 8;
+  const uint32_t weights[] = {256 - across - down + both, across - both, down - both, both};
+  uint32_t red, green, blue, cover;
+  if (((corners[0] & corners[1] & corners[2] & corners[3]) >> 24) == 0xff) {
+    // Opaque: red and blue, and green, each in two lanes of 16 bits at once.
+    uint32_t redBlue = 0, green16 = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      redBlue += (corners[corner] & 0xff00ff) * weights[corner];
+      green16 += (corners[corner] >> 8 & 0xff) * weights[corner];
+    }
+    red = redBlue >> 8 & 0xff, blue = redBlue >> 24, green = green16 >> 8, cover = 0xff;
+  } else {
+    uint32_t sums[3] = {}, weight = 0;
+    cover = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      const uint32_t texel = corners[corner];
+      weight = weights[corner] * (texel >> 24);
+      cover += weight;
+      sums[0] += weight * (texel & 0xff), sums[1] += weight * (texel >> 8 & 0xff),
+          sums[2] += weight * (texel >> 16 & 0xff);
+    }
+    if (cover == 0) return 0;
+    const float share = 1.f / float(cover);
+    red = uint32_t(float(sums[0]) * share + 0.5f), green = uint32_t(float(sums[1]) * share + 0.5f),
+    blue = uint32_t(float(sums[2]) * share + 0.5f), cover >>= 8;
+  }
+  if ((tint.r & tint.g & tint.b & tint.a) != 0xff) {
+    red = (red * tint.r + 127) / 255, green = (green * tint.g + 127) / 255, blue = (blue * tint.b + 127) / 255;
+    cover = (cover * tint.a + 127) / 255;
+  }
+  return cover << 24 | red << 16 | green << 8 | blue;
+}
+
+}  // namespace
+
 size_t BatchDrawer::ScaledHash::operator()(const Scaled& scaled) const {
   const uint64_t rect = uint64_t(uint16_t(scaled.source[0])) << 48 | uint64_t(uint16_t(scaled.source[1])) << 32 |
                         uint64_t(uint16_t(scaled.source[2])) << 16 | uint16_t(scaled.source[3]);
@@ -493,6 +541,99 @@ bool BatchDrawer::DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, b
   return true;
 }
 
+// Each pixel whose middle the quad covers takes the texels round the point of the texture that falls there, filtered
+// with their colours weighted by their cover, tinted, and is blended over what lies there; pixels outside it are left
+// as they are. It is drawn a band of rows at a time through a picture that is as wide as the quad and a band high.
+bool BatchDrawer::DrawTurned(const SDL_Vertex* quad, SDL_Texture* texture, const SDL_Rect& clip) {
+  const SDL_Vertex &first = quad[0], &along = quad[1], &opposite = quad[2], &across = quad[5];
+  if (std::memcmp(&quad[0], &quad[3], sizeof(SDL_Vertex)) != 0 ||
+      std::memcmp(&quad[2], &quad[4], sizeof(SDL_Vertex)) != 0)
+    return false;
+  for (const SDL_Vertex* corner : {&along, &opposite, &across}) {
+    if (std::memcmp(&corner->color, &first.color, sizeof(SDL_Color)) != 0) return false;
+  }
+  // A parallelogram, over which the texture lies evenly: the fourth corner follows from the other three.
+  const double ex = along.position.x - first.position.x, ey = along.position.y - first.position.y;
+  const double nx = across.position.x - first.position.x, ny = across.position.y - first.position.y;
+  const double du1 = along.tex_coord.x - first.tex_coord.x, dv1 = along.tex_coord.y - first.tex_coord.y;
+  const double du2 = across.tex_coord.x - first.tex_coord.x, dv2 = across.tex_coord.y - first.tex_coord.y;
+  const double area = ex * ny - ey * nx;
+  constexpr double kNearPixel = 0.01, kNearTexture = 1e-5;
+  if (std::abs(area) < 1 || std::abs(first.position.x + ex + nx - opposite.position.x) > kNearPixel ||
+      std::abs(first.position.y + ey + ny - opposite.position.y) > kNearPixel ||
+      std::abs(first.tex_coord.x + du1 + du2 - opposite.tex_coord.x) > kNearTexture ||
+      std::abs(first.tex_coord.y + dv1 + dv2 - opposite.tex_coord.y) > kNearTexture)
+    return false;
+  Uint32 format;
+  int width, height;
+  if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 || format != SDL_PIXELFORMAT_RGBA32)
+    return false;
+  float left = first.position.x, right = left, top = first.position.y, bottom = top;
+  for (const SDL_Vertex* corner : {&along, &opposite, &across}) {
+    left = std::min(left, corner->position.x), right = std::max(right, corner->position.x);
+    top = std::min(top, corner->position.y), bottom = std::max(bottom, corner->position.y);
+  }
+  const int x0 = std::max(int(std::floor(left)), clip.x), x1 = std::min(int(std::ceil(right)), clip.x + clip.w);
+  const int y0 = std::max(int(std::floor(top)), clip.y), y1 = std::min(int(std::ceil(bottom)), clip.y + clip.h);
+  if (x0 >= x1 || y0 >= y1) return true;
+  void* locked;
+  int pitch;
+  if (SDL_LockTexture(texture, nullptr, &locked, &pitch) != 0) return false;
+  const auto* texels = static_cast<const uint8_t*>(locked);
+  // From a pixel's middle to its share along each edge, and to its place in texels, less half a texel to the middle
+  // of the texels filtered.
+  const double sx = ny / area, sy = -nx / area, tx = -ey / area, ty = ex / area;
+  const auto shares = [&](double x, double y) {
+    const double dx = x - first.position.x, dy = y - first.position.y;
+    return std::pair{dx * sx + dy * sy, dx * tx + dy * ty};
+  };
+  const auto texelsAt = [&](double s, double t) {
+    return std::pair{(first.tex_coord.x + s * du1 + t * du2) * width - 0.5,
+                     (first.tex_coord.y + s * dv1 + t * dv2) * height - 0.5};
+  };
+  const SDL_Color tint = first.color;
+  constexpr double kShare = double(int64_t{1} << 32), kTexel = 1 << 16;
+  const int64_t sStep = std::llround(sx * kShare), tStep = std::llround(tx * kShare);
+  const int64_t uStep = std::llround((sx * du1 + tx * du2) * width * kTexel),
+                vStep = std::llround((sx * dv1 + tx * dv2) * height * kTexel);
+  const int bandWidth = x1 - x0, bandHeight = std::min(y1 - y0, kTurnedBand);
+  if (turnedWidth_ < bandWidth || turnedHeight_ < bandHeight) {
+    turnedWidth_ = std::max(turnedWidth_, bandWidth), turnedHeight_ = std::max(turnedHeight_, bandHeight);
+    turned_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turnedWidth_,
+                                    turnedHeight_));
+    if (turned_) SDL_SetTextureBlendMode(turned_.get(), SDL_BLENDMODE_BLEND);
+  }
+  if (!turned_) {
+    SDL_UnlockTexture(texture);
+    return false;
+  }
+  for (int bandTop = y0; bandTop < y1; bandTop += kTurnedBand) {
+    const int rows = std::min(kTurnedBand, y1 - bandTop);
+    const SDL_Rect band{0, 0, bandWidth, rows};
+    void* into;
+    int intoPitch;
+    if (SDL_LockTexture(turned_.get(), &band, &into, &intoPitch) != 0) break;
+    for (int row = 0; row < rows; ++row) {
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(into) + size_t(row) * intoPitch);
+      const auto [s0, t0] = shares(x0 + 0.5, bandTop + row + 0.5);
+      const auto [u0, v0] = texelsAt(s0, t0);
+      // In fixed point: the shares in 1/2^32 of an edge, the texels in 1/2^16 of one.
+      int64_t s = std::llround(s0 * kShare), t = std::llround(t0 * kShare);
+      int64_t u = std::llround(u0 * kTexel), v = std::llround(v0 * kTexel);
+      for (int column = 0; column < bandWidth; ++column, s += sStep, t += tStep, u += uStep, v += vStep) {
+        out[column] = uint64_t(s) < uint64_t(kShare) && uint64_t(t) < uint64_t(kShare)
+                          ? FilteredTexel(texels, pitch, width, height, u, v, tint)
+                          : 0;
+      }
+    }
+    SDL_UnlockTexture(turned_.get());
+    const SDL_Rect place{x0, bandTop, bandWidth, rows};
+    SDL_RenderCopy(renderer_, turned_.get(), &band, &place);
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
 const Batches& BatchDrawer::Grouped(const Batches& batches, size_t from) {
   // Looking further back finds little more.
   constexpr size_t kGroupsLookedBack = 48;
@@ -581,6 +722,10 @@ void BatchDrawer::DrawEach(const Batches& given, size_t from) {
         clipped_.clear();
       };
       for (int quad = 0; quad + 6 <= count; quad += 6) {
+        if (batch.texture && !Upright(vertices + quad)) {
+          drawClipped();
+          if (DrawTurned(vertices + quad, batch.texture, onScreen)) continue;
+        }
         if (const auto turned = batch.texture && !Upright(vertices + quad)
                                     ? AsTurnedCopy(vertices + quad, batch.texture)
                                     : std::nullopt) {

@@ -91,7 +91,8 @@ class BatchDrawer {
   bool Cuts() const { return cuts_; }
   // Where the renderer's own clipping of a large upright quad may read beyond its picture, and its triangles too (SDL's
   // software renderer): each upright quad is laid down from its top left and cut to the clip here, with its texture
-  // coordinates, and a turned one is drawn as a turned copy of its part of the texture.
+  // coordinates, and a turned one is drawn here from the texels of a texture that can be read, else as a turned copy
+  // of its part of the texture.
   void ClipUprightQuads() { clipsUpright_ = true; }
   // With upright quads laid down so: an upright quad that is drawn scaled from a filtered texture is scaled once into a
   // picture of its size on the screen, which later frames copy pixel for pixel. SDL's software renderer scales such a
@@ -135,8 +136,16 @@ class BatchDrawer {
   bool DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip);
   SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height, Uint32 format,
                             const SDL_Rect& clip);
+  // Draws a turned quad from the texels of its texture, within `clip`, where the renderer lets them be read; false if
+  // it is not drawn so. SDL's software renderer scales the picture, turns the copy, filtering it again, and blends
+  // that: three passes, over more pixels, that take several times as long.
+  bool DrawTurned(const SDL_Vertex* quad, SDL_Texture* texture, const SDL_Rect& clip);
 
   bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, copiesScaled_ = false, groups_ = true;
+  // The rows that a turned quad is drawn in at a time, through a picture of their size.
+  static constexpr int kTurnedBand = 64;
+  TexturePointer turned_;
+  int turnedWidth_ = 0, turnedHeight_ = 0;
   std::vector<SDL_Vertex> clipped_;
   std::unordered_map<Scaled, ScaledCopy, ScaledHash> scaledCopies_;
   size_t scaledBytes_ = 0;

@@ -41,6 +41,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     drawer_.CutNothing();
     drawer_.ClipUprightQuads();
     drawer_.CopyScaledOnce();
+    atlas_.MakeTexturesReadable();
     // It fills a rectangle three times as fast as it copies the white picture tinted, to the same pixels; a dimming
     // backdrop covers the screen.
     fillsPlain_ = true;
