@@ -89,8 +89,11 @@ struct Display::Window {
 Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Window{VideoSystem(kind), canvasSize}) {
   const Vec2 size = kind == kWindow ? FittingTheMonitor(screenSize) : screenSize;
   // Where the driver offers it, the window's swap keeps its back buffer as it was, so that a frame is drawn only
-  // where it changed.
-  const unsigned long copying = kind == kWindow ? BackBuffer::CopyingVisual() : 0;
+  // where it changed. That is asked of a GL context, which loads the GL driver for good; where the player chose SDL's
+  // software renderer, which draws into the window's own pixels, nothing is asked, and the driver's 50 MB stay out.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = chosen && SDL_strcasecmp(chosen, "software") == 0;
+  const unsigned long copying = kind == kWindow && !software ? BackBuffer::CopyingVisual() : 0;
   if (copying) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(copying).c_str());
   const auto open = [&] {
     window_->renderer.reset();
