@@ -16,7 +16,7 @@ its close-up, the cards' details, a hero's large view, the rewarded video, and a
 and its exit, which brings "Welcome back" on the return. Not reached: Start and Consent, seen once at the program's
 start; Tutorial, which only a new game shows; RandomBonus, offered only now and then; Rating, which waits for an event
 area's fifth cave."""
-import argparse, concurrent.futures, itertools, json, os, pathlib, subprocess, sys, tempfile, time
+import argparse, atexit, concurrent.futures, itertools, json, os, pathlib, shutil, subprocess, sys, tempfile, time
 
 parser = argparse.ArgumentParser()
 parser.add_argument("build", nargs="?", default="build")
@@ -25,6 +25,7 @@ parser.add_argument("--minutes", type=float, default=20)
 args = parser.parse_args()
 build = pathlib.Path(args.build).resolve()
 work = pathlib.Path(tempfile.mkdtemp(prefix="soak-"))
+atexit.register(shutil.rmtree, work, True)  # Its copies of the save, however the soak ends.
 W, H = 900, 1600
 folders = itertools.count()
 
