@@ -424,7 +424,8 @@ uint32_t FilteredTexel(const uint8_t* texels, int pitch, int width, int height, 
     }
     red = redBlue >> 8 & 0xff, blue = redBlue >> 24, green = green16 >> 8, cover = 0xff;
   } else {
-    uint32_t sums[3] = {}, weight = 0;
+    uint64_t sums[3] = {};
+    uint32_t weight = 0;
     cover = 0;
     for (int corner = 0; corner < 4; ++corner) {
       const uint32_t texel = corners[corner];
@@ -433,10 +434,11 @@ uint32_t FilteredTexel(const uint8_t* texels, int pitch, int width, int height, 
       sums[0] += weight * (texel & 0xff), sums[1] += weight * (texel >> 8 & 0xff),
           sums[2] += weight * (texel >> 16 & 0xff);
     }
-    if (cover == 0) return 0;
-    const float share = 1.f / float(cover);
-    red = uint32_t(float(sums[0]) * share + 0.5f), green = uint32_t(float(sums[1]) * share + 0.5f),
-    blue = uint32_t(float(sums[2]) * share + 0.5f), cover >>= 8;
+    if (cover < 256) return 0;  // Clear.
+    // The colours divided by the cover, by a multiple of its inverse: one division in place of three.
+    const uint64_t inverse = (uint64_t{1} << 40) / cover, half = uint64_t{1} << 39;
+    red = uint32_t((sums[0] * inverse + half) >> 40), green = uint32_t((sums[1] * inverse + half) >> 40),
+    blue = uint32_t((sums[2] * inverse + half) >> 40), cover >>= 8;
   }
   if ((tint.r & tint.g & tint.b & tint.a) != 0xff) {
     red = (red * tint.r + 127) / 255, green = (green * tint.g + 127) / 255, blue = (blue * tint.b + 127) / 255;
