@@ -350,8 +350,8 @@ TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
 
 // A popup that a control in sight opens is read ahead, though the control's name does not say it: the tap that opens
 // a hero's large view from the Album reads no more than what shows that hero, the parts of her figure. The rays behind
-// her come after the large pictures of the screens beneath and in sight, not after those of every screen, and still
-// fit among what is kept.
+// her count among the large pictures, read before the rest: among the small ones they came after the large pictures of
+// every screen, and found no room left.
 TEST_F(Drawing, AHerosLargeViewIsReadAheadWhileTheAlbumShows) {
   game.Start(LateGame());
   Play(3);

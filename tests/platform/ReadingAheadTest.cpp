@@ -157,7 +157,7 @@ TEST_F(ReadingAhead, APictureReadAheadIsFramedAsOneReadAtOnce) {
 TEST_F(ReadingAhead, RoomIsMadeForWhatIsWantedFirst) {
   const Picture& cutaway = PictureNamed("castle/cutaway");
   std::vector<PictureReader::Wanted> wanted;
-  for (const Picture* picture : platform.pictures->Larger(200'000)) {
+  for (const Picture* picture : platform.pictures->Larger(PictureReader::kManyPixels)) {
     if (picture != &cutaway) wanted.push_back({picture, 0, false, true});
   }
   PictureReader reader(*platform.pictures, true);

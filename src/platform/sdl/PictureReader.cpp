@@ -101,7 +101,10 @@ bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
   return true;
 }
 
-void PictureReader::ReadAhead(const std::vector<Wanted>& wanted) {
+void PictureReader::ReadAhead(const std::vector<Wanted>& given) {
+  std::vector<Wanted> wanted = given;
+  std::ranges::stable_partition(
+      wanted, [](const Wanted& each) { return each.picture->pixels.x * each.picture->pixels.y >= kManyPixels; });
   {
     const std::lock_guard lock(mutex_);
     wantedNow_.clear();

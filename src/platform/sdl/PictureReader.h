@@ -38,6 +38,10 @@ class PictureReader {
 
   // Of the packed pictures, at most this many bytes are kept; room is made for one by letting go of those wanted later.
   static constexpr size_t kMostKeptBytes = 8 << 20;
+  // Pictures of at least this many pixels are read ahead before the others: they hold a frame up the longest, while
+  // the small ones that it reads are read side by side. The rays behind a hero in her large view, 400 pixels square,
+  // are among them.
+  static constexpr float kManyPixels = 150'000;
   // Larger pictures are read ahead only from files that can be read a few rows at a time: read whole, one takes
   // several times its size at once.
   static constexpr float kMostPixelsKept = 1'000'000;
@@ -51,9 +55,8 @@ class PictureReader {
   // One that has been read ahead and not taken yet, if `wanted` is that one, or any with none wanted.
   std::optional<std::pair<const Picture*, Atlas::Framed>> TakeReadAhead(const Wanted* wanted = nullptr);
   // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them. They
-  // come in the order in which they are likely to be shown, the screens that may open first first: were the large
-  // pictures of every screen read before the rest, those of screens that seldom open would take the room of what the
-  // next screen shows.
+  // come in the order in which they are likely to be shown, the screens that may open first first; the large ones of
+  // all are read before the others.
   void ReadAhead(const std::vector<Wanted>& wanted);
   // The bytes kept and the pictures still to read ahead, the one being read among them.
   std::pair<size_t, size_t> Kept();
