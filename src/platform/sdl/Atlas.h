@@ -71,8 +71,8 @@ class Atlas {
   static Framed Finish(Bitmap framed, SDL_Rect part, int width, int height, SDL_Rect solid, bool allOpaque,
                        bool premultiplied);
 
-  // The shared textures, of so many pixels, so many at most. A page of half the height of a large texture is made in
-  // half the time, and the last one made, which is often far from full, takes half the memory.
+  // The shared textures: so many pixels each, so many at most, 40 MB in all. A page half as high as it is wide is made
+  // in half the time of a square one, and the last one made, often far from full, takes half the memory.
   static constexpr int kPageWidth = 2048, kPageHeight = 1024, kMostPages = 5;
 
   // `finishDrawing` is called before a texture is changed.
