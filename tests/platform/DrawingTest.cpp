@@ -682,6 +682,9 @@ struct AtlasAlone {
   Atlas atlas{renderer.get(), [] {}};
 
   static Bitmap Picture(int side) { return Bitmap{side, side, std::vector<uint32_t>(side * side, 0xff405060)}; }
+  // Of pictures 480 to 500 pixels on a side: with their margins, 502 wide at most, on shelves 504 high at most.
+  static constexpr uint64_t kPerPage = (Atlas::kPageWidth / 502) * (Atlas::kPageHeight / 504);
+  static constexpr uint64_t kToFill = kPerPage * Atlas::kMostPages;
 };
 
 // A frame that draws from every page of the atlas and still needs room empties only the page that it draws least
@@ -690,9 +693,10 @@ TEST_F(Drawing, AFrameThatNeedsRoomInAFullAtlasEmptiesOnePage) {
   AtlasAlone alone;
   ASSERT_TRUE(alone.renderer);
   Atlas& atlas = alone.atlas;
-  // Sixteen to a page, of three; the larger ones are drawn more from their page.
-  constexpr uint64_t kPictures = 48;
-  for (uint64_t key = 1; key <= kPictures; ++key) atlas.Add(key, AtlasAlone::Picture(key > 16 ? 500 : 480), false);
+  // The larger ones are drawn more from their page.
+  constexpr uint64_t kPictures = AtlasAlone::kToFill;
+  for (uint64_t key = 1; key <= kPictures; ++key)
+    atlas.Add(key, AtlasAlone::Picture(key > AtlasAlone::kPerPage ? 500 : 480), false);
   atlas.EndFrame();
   for (uint64_t key = 1; key <= kPictures; ++key) ASSERT_TRUE(atlas.Find(key)) << key;
   const uint64_t generation = atlas.Generation();
@@ -700,7 +704,7 @@ TEST_F(Drawing, AFrameThatNeedsRoomInAFullAtlasEmptiesOnePage) {
   EXPECT_EQ(atlas.Generation(), generation + 1);
   int kept = 0;
   for (uint64_t key = 1; key <= kPictures; ++key) kept += atlas.Has(key);
-  EXPECT_EQ(kept, 32);
+  EXPECT_EQ(kept, kPictures - AtlasAlone::kPerPage);
   EXPECT_FALSE(atlas.Has(1)) << "the page drawn from least";
 }
 
@@ -709,9 +713,9 @@ TEST_F(Drawing, AFullAtlasKeepsThePicturesOfWhatWasDrawnAMomentAgo) {
   AtlasAlone alone;
   ASSERT_TRUE(alone.renderer);
   Atlas& atlas = alone.atlas;
-  constexpr uint64_t kPictures = 48, kGame = 16;  // The game's are the first page's.
+  constexpr uint64_t kPictures = AtlasAlone::kToFill, kGame = AtlasAlone::kPerPage;  // The game's are the first page's.
   for (uint64_t key = 1; key <= kPictures; ++key) atlas.Add(key, AtlasAlone::Picture(490), false);
-  // The game stands a good while, then the screen opens: one picture from the second page, all of the third.
+  // The game stands a good while, then the screen opens: one picture from the second page, all of the later ones.
   for (int frame = 0; frame < 200; ++frame) {
     for (uint64_t key = 1; key <= kGame; ++key) ASSERT_TRUE(atlas.Find(key));
     atlas.EndFrame();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kPageWidth = 2048, kPageHeight = 2048, kMostPages = 3;
 constexpr int kMostSharedPixels = 300'000;
 constexpr int kAllPages = -1;
 // The atlas counts frames drawn; while nothing moves, one is drawn every few frames of play.
@@ -28,7 +27,7 @@ uint8_t* Channels(uint32_t& pixel) { return reinterpret_cast<uint8_t*>(&pixel); 
 uint8_t Alpha(uint32_t pixel) { return Channels(pixel)[3]; }
 
 bool HasItsOwnTexture(int width, int height) {
-  return width * height > kMostSharedPixels || std::max(width, height) > kPageWidth / 2;
+  return width * height > kMostSharedPixels || std::max(width, height) > Atlas::kPageWidth / 2;
 }
 
 void Unpremultiply(Bitmap& bitmap) {

@@ -71,6 +71,10 @@ class Atlas {
   static Framed Finish(Bitmap framed, SDL_Rect part, int width, int height, SDL_Rect solid, bool allOpaque,
                        bool premultiplied);
 
+  // The shared textures: so many pixels each, so many at most, 40 MB in all. A page half as high as it is wide is made
+  // in half the time of a square one, and the last one made, often far from full, takes half the memory.
+  static constexpr int kPageWidth = 2048, kPageHeight = 1024, kMostPages = 5;
+
   // `finishDrawing` is called before a texture is changed.
   Atlas(SDL_Renderer* renderer, std::function<void()> finishDrawing);
 

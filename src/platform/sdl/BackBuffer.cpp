@@ -24,13 +24,16 @@ constexpr std::array kGlxAlike = {0x8011 /* render type */,
                                   9 /* green */,
                                   10 /* blue */,
                                   11 /* alpha */,
-                                  12 /* depth */,
-                                  13 /* stencil */,
                                   2 /* buffer size */,
                                   100000 /* sample buffers */,
                                   100001 /* samples */,
                                   0x20 /* caveat */,
                                   0x20B2 /* sRGB */};
+// The game draws no depth and no stencil, yet a window with no depth buffer at all may be drawn by another path of a
+// software driver, whose filtered pixels differ by a level from those of the pictures it keeps. Of the configs that
+// have one, that with the fewest bits of depth and stencil spares the most memory: a 900x1600 window's buffer of 24
+// bits of depth and 8 of stencil takes 5.6 MB, one of 16 bits half that.
+constexpr int kGlxDepth = 12, kGlxStencil = 13;
 constexpr int kEglDraw = 0x3059, kEglExtensions = 0x3055, kEglSwapBehavior = 0x3093, kEglBufferPreserved = 0x3094,
               kEglBufferAge = 0x313D;
 
@@ -187,12 +190,17 @@ unsigned long BackBuffer::CopyingVisualOfCurrentContext() {
   Handle* configs = calls.GlxConfigs(count);
   const Handle current = configs ? calls.GlxConfig(configs, count) : nullptr;
   unsigned long visual = 0;
-  for (int config = 0; current && config < count && !visual; ++config) {
+  int leastBits = 0;
+  for (int config = 0; current && config < count; ++config) {
     bool alike = calls.GlxValue(configs[config], kGlxSwapMethod) == kGlxSwapCopy &&
-                 calls.GlxValue(configs[config], kGlxVisualId) > 0;
+                 calls.GlxValue(configs[config], kGlxVisualId) > 0 && calls.GlxValue(configs[config], kGlxDepth) > 0;
     for (const int attribute : kGlxAlike)
       alike = alike && calls.GlxValue(configs[config], attribute) == calls.GlxValue(current, attribute);
-    if (alike) visual = calls.GlxValue(configs[config], kGlxVisualId);
+    const int bits = calls.GlxValue(configs[config], kGlxDepth) + calls.GlxValue(configs[config], kGlxStencil);
+    if (alike && (!visual || bits < leastBits)) {
+      visual = calls.GlxValue(configs[config], kGlxVisualId);
+      leastBits = bits;
+    }
   }
   calls.Free(configs);
   return visual;
