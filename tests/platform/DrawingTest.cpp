@@ -348,6 +348,21 @@ TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
   }
 }
 
+// What shows the moment a screen that covers all closes keeps its pictures at hand however long it lay hidden, so that
+// the closing waits for none: Main's largest pictures, which no frame drew under the Map, would have gone after a few
+// seconds, as would a page of the atlas that a full screen needs room from.
+TEST_F(Drawing, ClosingAFullScreenWaitsForNoPictureOfWhatItShows) {
+  game.Start(LateGame());
+  Play(3);
+  game->Tap("OpenMap");
+  Play(12);
+  const size_t made = display.PicturesMadeForFrames();
+  game->Tap("Close");
+  display.Draw(game->scene());
+  ASSERT_EQ(game.TopScreen(), "Main");
+  EXPECT_EQ(display.PicturesMadeForFrames(), made);
+}
+
 // A popup that a control in sight opens is read ahead, though the control's name does not say it: the tap that opens
 // a hero's large view from the Album reads little more than what shows that hero, the parts of her figure. The rays
 // behind her and her stars are wanted there at a size other than the one read ahead.

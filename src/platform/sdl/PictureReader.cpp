@@ -425,6 +425,7 @@ void PictureReader::RowsOfPart(const Packed& packed, SDL_Rect part,
 
 void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
                             const std::function<void(size_t index, Atlas::Framed)>& take) {
+  madeForFramesCount_ += wanted.size();
   std::mutex mutex;
   std::condition_variable arrived;
   std::vector<std::pair<size_t, Atlas::Framed>> read;

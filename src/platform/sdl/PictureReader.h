@@ -60,6 +60,8 @@ class PictureReader {
   size_t ReadAheadCount() const { return readAheadCount_; }
   // Pictures that a frame waited for while they were read from their files.
   size_t ReadForFramesCount() const { return readForFramesCount_; }
+  // Pictures that a frame waited for, however they came: read from their files, or unpacked from what was read ahead.
+  size_t MadeForFramesCount() const { return madeForFramesCount_; }
 
  private:
   // A picture and the number of times it has been halved.
@@ -109,5 +111,6 @@ class PictureReader {
   std::atomic<size_t> readSinceHandedBack_ = kReadBeforeHandingBack;
   std::atomic<size_t> readAheadCount_ = 0;
   std::atomic<size_t> readForFramesCount_ = 0;
+  std::atomic<size_t> madeForFramesCount_ = 0;
   std::thread ahead_;
 };

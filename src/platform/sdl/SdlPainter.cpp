@@ -285,7 +285,8 @@ const Atlas::Entry& SdlPainter::EntryOf(const Brush& brush, const Picture& pictu
 // Paints nothing, and notes what pictures the painter lacks.
 class SdlPainter::Foresight : public Painter {
  public:
-  // One that looks ahead leaves the atlas's record of what was drawn lately as it is.
+  // One that looks ahead leaves the atlas's record of what was drawn lately as it is, but for what shows the moment the
+  // screen on top closes: that counts as drawn, so that the atlas keeps it and the closing has it at hand.
   explicit Foresight(SdlPainter& painter, bool ahead = false) : painter_(painter), ahead_(ahead) {}
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color, Rect cutout) override {
@@ -297,13 +298,14 @@ class SdlPainter::Foresight : public Painter {
   }
   void PaintLetter(const Brush&, char32_t, Vec2, float, float, Color) override {}
   void Fill(const Brush&, Rect, Color) override {}
+  void EndShownNext() override { shownNext_ = false; }
 
   std::vector<Look> wanted;
 
  private:
   void Want(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
     const Look look = painter_.LookOf(brush, picture, shownSize, trim);
-    if ((ahead_ ? painter_.atlas_.Has(look.key) : painter_.atlas_.Find(look.key) != nullptr) ||
+    if ((ahead_ && !shownNext_ ? painter_.atlas_.Has(look.key) : painter_.atlas_.Find(look.key) != nullptr) ||
         std::ranges::count(keys_, look.key))
       return;
     keys_.push_back(look.key);
@@ -311,7 +313,7 @@ class SdlPainter::Foresight : public Painter {
   }
 
   SdlPainter& painter_;
-  bool ahead_;
+  bool ahead_, shownNext_ = true;
   std::vector<uint64_t> keys_;
 };
 
