@@ -200,9 +200,12 @@ void Scene::Foresee(Painter& painter) {
     Foresee(*node, painter, {.transform = canvas_.ToParent(), .clip = canvas_.Box()});
   };
   const auto first = hidden.begin() + static_cast<std::ptrdiff_t>(showingNext);
+  const auto later = hidden.begin() + static_cast<std::ptrdiff_t>(covered);
   std::for_each(hidden.begin(), first, foresee);
   painter.EndShownNext();
-  std::for_each(first, hidden.end(), foresee);
+  std::for_each(first, later, foresee);
+  painter.EndCovered();
+  std::for_each(later, hidden.end(), foresee);
 }
 
 // As the object will be drawn when it is shown: its hidden children stay hidden.

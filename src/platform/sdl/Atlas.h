@@ -81,6 +81,9 @@ class Atlas {
     return Add(key, Frame(std::move(bitmap), trim, IsPremultiplied()));
   }
   Entry& Add(uint64_t key, Framed framed);
+  // A framed bitmap of that size would go in without emptying a page or making one; if it takes a texture of its own,
+  // only where `ownTexture` lets it.
+  bool HasRoomFor(int width, int height, bool ownTexture) const;
   // Makes the next page once the last one is nearly full, so that a frame that needs it does not wait for it to be
   // made: a large texture takes longer to make than a frame lasts.
   void MakeNextPageSoon();
@@ -95,6 +98,7 @@ class Atlas {
   struct Shelf {
     int page;
     int x, y, height;
+    bool Takes(int wide, int high) const;  // A picture of that size, beside those on it.
   };
   struct Page {
     TexturePointer texture;

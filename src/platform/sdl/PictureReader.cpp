@@ -101,11 +101,12 @@ bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
   return true;
 }
 
-void PictureReader::ReadAhead(const std::vector<Wanted>& wanted) {
+void PictureReader::ReadAhead(const std::vector<Wanted>& wanted, size_t first) {
   std::vector<const Wanted*> ordered;
   for (const Wanted& each : wanted) ordered.push_back(&each);
-  std::ranges::stable_partition(
-      ordered, [](const Wanted* each) { return each->picture->pixels.x * each->picture->pixels.y >= kManyPixels; });
+  std::stable_partition(
+      ordered.begin() + std::ptrdiff_t(std::min(first, ordered.size())), ordered.end(),
+      [](const Wanted* each) { return each->picture->pixels.x * each->picture->pixels.y >= kManyPixels; });
   {
     const std::lock_guard lock(mutex_);
     wantedNow_.clear();
@@ -163,6 +164,12 @@ Bitmap PictureReader::Read(const Wanted& wanted) {
   for (; halvings < wanted.halvings; ++halvings) bitmap = Halved(bitmap);
   if (wanted.grey) TurnGrey(bitmap);
   return bitmap;
+}
+
+bool PictureReader::IsKept(const Wanted& wanted) {
+  const std::lock_guard lock(mutex_);
+  const auto found = kept_.find({wanted.picture, wanted.halvings});
+  return found != kept_.end() && found->second.framing && found->second.framing->trim == wanted.trim;
 }
 
 Atlas::Framed PictureReader::ReadFramed(const Wanted& wanted) {

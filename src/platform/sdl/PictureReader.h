@@ -50,10 +50,13 @@ class PictureReader {
   Atlas::Framed ReadFramed(const Wanted& wanted);
   // Hands each to `take` on this thread as soon as it is read, so that few are held at once.
   void ReadAll(const std::vector<Wanted>& wanted, const std::function<void(size_t index, Atlas::Framed)>& take);
+  // It has been read ahead, and a frame that wants it only unpacks it.
+  bool IsKept(const Wanted& wanted);
   // One that has been read ahead and not taken yet, if `wanted` is that one, or any with none wanted.
   std::optional<std::pair<const Picture*, Atlas::Framed>> TakeReadAhead(const Wanted* wanted = nullptr);
-  // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them.
-  void ReadAhead(const std::vector<Wanted>& wanted);
+  // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them: the
+  // `first` of them as they come, then the others the largest first.
+  void ReadAhead(const std::vector<Wanted>& wanted, size_t first = 0);
   // The bytes kept and the pictures still to read ahead, the one being read among them.
   std::pair<size_t, size_t> Kept();
   // Pictures read ahead so far: while the game stands still, each is read once.

@@ -51,6 +51,7 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
                             int behind) {
   toPixels_ = canvasToPixels;
   frame_ = frame;
+  if (sinceTouch < sinceTouch_) hidden_.clear();  // What the screen on top hides may be other now.
   if (atlas_.Generation() != scaledCopiesOf_) drawer_.ForgetScaledCopies();
   scaledCopiesOf_ = atlas_.Generation();
   whole_ = whole;
@@ -299,8 +300,13 @@ class SdlPainter::Foresight : public Painter {
   void PaintLetter(const Brush&, char32_t, Vec2, float, float, Color) override {}
   void Fill(const Brush&, Rect, Color) override {}
   void EndShownNext() override { shownNext_ = false; }
+  void EndCovered() override { covered_ = false; }
+  // Only those that the screen on top hides: elsewhere their parts would take the room that reading ahead has for the
+  // pictures of what may open next.
+  bool ForeseesFigures() const override { return !ahead_ || covered_; }
 
   std::vector<Look> wanted;
+  std::vector<Hidden> hidden;  // Of those wanted, what the screen on top hides.
 
  private:
   void Want(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
@@ -310,10 +316,11 @@ class SdlPainter::Foresight : public Painter {
       return;
     keys_.push_back(look.key);
     wanted.push_back(look);
+    if (ahead_ && covered_) hidden.push_back({look, shownNext_});
   }
 
   SdlPainter& painter_;
-  bool ahead_, shownNext_ = true;
+  bool ahead_, shownNext_ = true, covered_ = true;
   std::vector<uint64_t> keys_;
 };
 
@@ -333,11 +340,14 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::f
       const Look look = LookOf({ahead->first, 0, false, true});
       if (!atlas_.Find(look.key)) atlas_.Add(look.key, std::move(ahead->second)).slow = true;
     }
+    PutBackWhatIsHidden();
     if (!foresee) return;
     atlas_.MakeNextPageSoon();
     Foresight ahead(*this, true);
     foresee(ahead);
-    return reader_.ReadAhead(wantedBy(ahead));
+    hidden_ = std::move(ahead.hidden);
+    // What the screen on top hides is read first, whatever its size: it is wanted soonest.
+    return reader_.ReadAhead(wantedBy(ahead), hidden_.size());
   }
   const uint64_t generation = atlas_.Generation();
   reader_.ReadAll(wantedBy(foresight), [&](size_t index, Atlas::Framed framed) {
@@ -349,6 +359,29 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::f
   walk(again);
   reader_.ReadAll(wantedBy(again),
                   [&](size_t index, Atlas::Framed framed) { atlas_.Add(again.wanted[index].key, std::move(framed)); });
+}
+
+// While the game stands still, what the screen on top hides and the atlas let go of goes back into it once it has been
+// read ahead, a few pictures a frame, so that the closing that shows it has it at hand. Where it would empty a page it
+// waits for that closing; so does a large picture that lies deeper, which would take a texture of its own meanwhile.
+void SdlPainter::PutBackWhatIsHidden() {
+  int put = 0;
+  for (auto each = hidden_.begin(); each != hidden_.end() && put < kPutBackPerFrame;) {
+    const PictureReader::Wanted& wanted = each->look.wanted;
+    const Vec2 pixels = wanted.picture->pixels;
+    const float halved = float(1 << wanted.halvings);
+    const bool fits =
+        atlas_.HasRoomFor(int(std::ceil(pixels.x / halved)) + 2, int(std::ceil(pixels.y / halved)) + 2, each->next);
+    if (atlas_.Has(each->look.key) || !fits) {
+      each = hidden_.erase(each);
+    } else if (reader_.IsKept(wanted)) {
+      atlas_.Add(each->look.key, reader_.ReadFramed(wanted));
+      each = hidden_.erase(each);
+      ++put;
+    } else {
+      ++each;
+    }
+  }
 }
 
 void SdlPainter::Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {

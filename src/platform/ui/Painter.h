@@ -32,4 +32,9 @@ class Painter {
   // While the hidden screens are foreseen: what was painted so far lies under the screen on top that covers all, and
   // shows again the moment that one closes; what follows may show later, or never.
   virtual void EndShownNext() {}
+  // Then: what was painted since lies deeper under it, and shows again once the screens above it close too.
+  virtual void EndCovered() {}
+  // Whether a figure is to be painted for the painter too, while the hidden screens are foreseen: her parts are large
+  // and many.
+  virtual bool ForeseesFigures() const { return true; }
 };
