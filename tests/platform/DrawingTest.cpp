@@ -69,6 +69,13 @@ struct Drawing : testing::Test {
     }
     for (int wait = 0; wait < 2000 && display.ReadingAhead().second > 0; ++wait) SDL_Delay(5);
   }
+  // Taps Close, and draws the frame that answers it: the pictures that it waited for.
+  size_t PicturesMadeByClosing() {
+    const size_t made = display.PicturesMadeForFrames();
+    game->Tap("Close");
+    display.Draw(game->scene());
+    return display.PicturesMadeForFrames() - made;
+  }
 
   UncheckedLeaks unchecked;
   Game game;
@@ -346,6 +353,29 @@ TEST_F(Drawing, ClosingAFullScreenReadsNothingThatItHidLongAgo) {
     EXPECT_EQ(display.PicturesReadForFrames(), read);
     Play(2);
   }
+}
+
+// What shows the moment a screen that covers all closes is at hand then, so that the closing waits for no picture:
+// after the Map stood long enough that Main's largest pictures, which no frame drew meanwhile, would have gone; and
+// after the atlas lost them all with the renderer's textures, as it loses a page that a full screen needs room from,
+// since they go back into it while the game stands still.
+TEST_F(Drawing, ClosingAFullScreenWaitsForNoPictureOfWhatItShows) {
+  game.Start(LateGame());
+  Play(3);
+  game->Tap("OpenMap");
+  Play(12);
+  EXPECT_EQ(PicturesMadeByClosing(), 0) << "after a long stand";
+  ASSERT_EQ(game.TopScreen(), "Main");
+  Play(1);
+  game->Tap("OpenMap");
+  Play(1);
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&reset);
+  display.ReadInput(game->scene().input());
+  Play(6);
+  EXPECT_EQ(PicturesMadeByClosing(), 0) << "after the atlas lost all";
+  EXPECT_EQ(game.TopScreen(), "Main");
 }
 
 // A popup that a control in sight opens is read ahead, though the control's name does not say it: the tap that opens

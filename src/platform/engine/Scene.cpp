@@ -160,8 +160,9 @@ bool Scene::DrawOwn(const Node& node, Painter& painter, Brush& brush) {
 }
 
 void Scene::Foresee(Painter& painter) {
-  // First what a screen that covers all hides, as its closing shows that again; then those that a control in sight
-  // opens, going by its name or by what its screen says, those of the screen on top first; then the others.
+  // First what a screen that covers all hides, as its closing shows that again, what it shows at once first; then those
+  // that a control in sight opens, going by its name or by what its screen says, those of the screen on top first;
+  // then the others.
   std::vector<const Node*> hidden;
   const std::vector<Node*> children = canvas_.DrawOrder();
   const auto cover = std::ranges::find_if(children.rbegin(), children.rend(), [](const Node* child) {
@@ -172,7 +173,12 @@ void Scene::Foresee(Painter& painter) {
     std::copy_if(children.begin(), cover.base() - 1, std::back_inserter(hidden),
                  [](const Node* child) { return child->IsShown() && child->Find<Screen>(); });
   }
-  const size_t covered = hidden.size();
+  // Those from the highest that covers all up to the cover on top show when that closes.
+  const auto next = std::ranges::find_if(hidden.rbegin(), hidden.rend(),
+                                         [](const Node* node) { return node->Find<Screen>()->coversAll; });
+  const auto shownNext = static_cast<std::ptrdiff_t>(next == hidden.rend() ? 0 : hidden.rend() - next - 1);
+  std::rotate(hidden.begin(), hidden.begin() + shownNext, hidden.end());
+  const size_t covered = hidden.size(), showingNext = covered - static_cast<size_t>(shownNext);
   std::map<std::string_view, size_t, std::less<>> opened;  // Each with its place in turn.
   const auto opens = [&opened](std::string_view screen) { opened.emplace(screen, opened.size()); };
   const std::function<void(const Node&)> inSight = [&](const Node& node) {
@@ -190,7 +196,16 @@ void Scene::Foresee(Painter& painter) {
     return found == opened.end() ? opened.size() : found->second;
   };
   std::ranges::stable_sort(hidden.begin() + static_cast<std::ptrdiff_t>(covered), hidden.end(), {}, turn);
-  for (const Node* node : hidden) Foresee(*node, painter, {.transform = canvas_.ToParent(), .clip = canvas_.Box()});
+  const auto foresee = [&](const Node* node) {
+    Foresee(*node, painter, {.transform = canvas_.ToParent(), .clip = canvas_.Box()});
+  };
+  const auto first = hidden.begin() + static_cast<std::ptrdiff_t>(showingNext);
+  const auto later = hidden.begin() + static_cast<std::ptrdiff_t>(covered);
+  std::for_each(hidden.begin(), first, foresee);
+  painter.EndShownNext();
+  std::for_each(first, later, foresee);
+  painter.EndCovered();
+  std::for_each(later, hidden.end(), foresee);
 }
 
 // As the object will be drawn when it is shown: its hidden children stay hidden.

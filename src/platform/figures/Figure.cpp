@@ -18,6 +18,10 @@ Rect Figure::CanvasBox() const {
   return box;
 }
 
+void Figure::Foresee(Painter& painter, const Brush& brush) const {
+  if (painter.ForeseesFigures()) Draw(painter, brush);
+}
+
 void Figure::Draw(Painter& painter, const Brush& brush) const {
   if (!rig_ || !visible) return;
   const Pose whole = PoseOf("");

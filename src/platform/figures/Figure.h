@@ -17,6 +17,8 @@ class Figure : public Animator {
 
  private:
   void Draw(Painter& painter, const Brush& brush) const override;
+  // As she stands now, where the painter wants her.
+  void Foresee(Painter& painter, const Brush& brush) const override;
 
   const Picture* rig_ = nullptr;
 };

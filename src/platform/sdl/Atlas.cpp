@@ -224,9 +224,20 @@ Atlas::Entry& Atlas::Add(uint64_t key, Framed framed) {
   return entries_[key] = std::move(entry);
 }
 
+bool Atlas::Shelf::Takes(int wide, int high) const {
+  return high <= height && height <= high * 4 / 3 + 8 && x + wide <= kPageWidth;
+}
+
+bool Atlas::HasRoomFor(int width, int height, bool ownTexture) const {
+  if (HasItsOwnTexture(width, height)) return ownTexture;
+  if (std::ranges::any_of(shelves_, [&](const Shelf& shelf) { return shelf.Takes(width, height); })) return true;
+  height = (height + 7) / 8 * 8;
+  return std::ranges::any_of(pages_, [height](const Page& page) { return page.usedHeight + height <= kPageHeight; });
+}
+
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves_) {
-    if (height <= shelf.height && shelf.height <= height * 4 / 3 + 8 && shelf.x + width <= kPageWidth) return shelf;
+    if (shelf.Takes(width, height)) return shelf;
   }
   height = (height + 7) / 8 * 8;
   int page = 0;

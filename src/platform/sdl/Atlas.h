@@ -88,6 +88,9 @@ class Atlas {
   // The textures made from now on can be locked to read their texels, as where the renderer's locked texture holds
   // what it shows, and the drawer turns quads itself (SDL's software renderer).
   void MakeTexturesReadable() { access_ = SDL_TEXTUREACCESS_STREAMING; }
+  // A framed bitmap of that size would go in without emptying a page or making one; if it takes a texture of its own,
+  // only where `ownTexture` lets it.
+  bool HasRoomFor(int width, int height, bool ownTexture) const;
   // Makes the next page once the last one is nearly full, so that a frame that needs it does not wait for it to be
   // made: a large texture takes longer to make than a frame lasts.
   void MakeNextPageSoon();
@@ -102,6 +105,7 @@ class Atlas {
   struct Shelf {
     int page;
     int x, y, height;
+    bool Takes(int wide, int high) const;  // A picture of that size, beside those on it.
   };
   struct Page {
     TexturePointer texture;

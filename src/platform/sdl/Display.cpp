@@ -246,6 +246,8 @@ std::pair<size_t, size_t> Display::ReadingAhead() {
 
 size_t Display::PicturesReadForFrames() { return window_->painter->reader().ReadForFramesCount(); }
 
+size_t Display::PicturesMadeForFrames() { return window_->painter->reader().MadeForFramesCount(); }
+
 bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
 
 bool Display::DrawsInParts() const { return window_->painter->DrawsInParts(); }

@@ -52,6 +52,8 @@ class Display {
   std::pair<size_t, size_t> ReadingAhead();
   // Pictures that frames waited for while they were read from their files.
   size_t PicturesReadForFrames();
+  // Pictures that frames waited for, read from their files or unpacked from what was read ahead.
+  size_t PicturesMadeForFrames();
   // False where the renderer has every frame drawn whole.
   bool KeepsPictures() const;
   // False where the renderer has each kept picture and each frame drawn whole, never only where it changed.

@@ -101,10 +101,11 @@ bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
   return true;
 }
 
-void PictureReader::ReadAhead(const std::vector<Wanted>& given) {
+void PictureReader::ReadAhead(const std::vector<Wanted>& given, size_t first) {
   std::vector<Wanted> wanted = given;
-  std::ranges::stable_partition(
-      wanted, [](const Wanted& each) { return each.picture->pixels.x * each.picture->pixels.y >= kManyPixels; });
+  std::stable_partition(
+      wanted.begin() + std::ptrdiff_t(std::min(first, wanted.size())), wanted.end(),
+      [](const Wanted& each) { return each.picture->pixels.x * each.picture->pixels.y >= kManyPixels; });
   {
     const std::lock_guard lock(mutex_);
     wantedNow_.clear();
@@ -162,6 +163,12 @@ Bitmap PictureReader::Read(const Wanted& wanted) {
   for (; halvings < wanted.halvings; ++halvings) bitmap = Halved(bitmap);
   if (wanted.grey) TurnGrey(bitmap);
   return bitmap;
+}
+
+bool PictureReader::IsKept(const Wanted& wanted) {
+  const std::lock_guard lock(mutex_);
+  const auto found = kept_.find({wanted.picture, wanted.halvings});
+  return found != kept_.end() && found->second.framing && found->second.framing->trim == wanted.trim;
 }
 
 Atlas::Framed PictureReader::ReadFramed(const Wanted& wanted) {
@@ -424,6 +431,7 @@ void PictureReader::RowsOfPart(const Packed& packed, SDL_Rect part,
 
 void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
                             const std::function<void(size_t index, Atlas::Framed)>& take) {
+  madeForFramesCount_ += wanted.size();
   std::mutex mutex;
   std::condition_variable arrived;
   std::vector<std::pair<size_t, Atlas::Framed>> read;

@@ -52,18 +52,22 @@ class PictureReader {
   Atlas::Framed ReadFramed(const Wanted& wanted);
   // Hands each to `take` on this thread as soon as it is read, so that few are held at once.
   void ReadAll(const std::vector<Wanted>& wanted, const std::function<void(size_t index, Atlas::Framed)>& take);
+  // It has been read ahead, and a frame that wants it only unpacks it.
+  bool IsKept(const Wanted& wanted);
   // One that has been read ahead and not taken yet, if `wanted` is that one, or any with none wanted.
   std::optional<std::pair<const Picture*, Atlas::Framed>> TakeReadAhead(const Wanted* wanted = nullptr);
   // Reads these on the reading thread in turn and keeps them, in place of all kept before that are not among them. They
-  // come in the order in which they are likely to be shown, the screens that may open first first; the large ones of
-  // all are read before the others.
-  void ReadAhead(const std::vector<Wanted>& wanted);
+  // come in the order in which they are likely to be shown, the screens that may open first first: the `first` of them
+  // are read as they come, then of the others the large ones before the rest.
+  void ReadAhead(const std::vector<Wanted>& wanted, size_t first = 0);
   // The bytes kept and the pictures still to read ahead, the one being read among them.
   std::pair<size_t, size_t> Kept();
   // Pictures read ahead so far: while the game stands still, each is read once.
   size_t ReadAheadCount() const { return readAheadCount_; }
   // Pictures that a frame waited for while they were read from their files.
   size_t ReadForFramesCount() const { return readForFramesCount_; }
+  // Pictures that a frame waited for, however they came: read from their files, or unpacked from what was read ahead.
+  size_t MadeForFramesCount() const { return madeForFramesCount_; }
 
  private:
   // A picture and the number of times it has been halved.
@@ -113,5 +117,6 @@ class PictureReader {
   std::atomic<size_t> readSinceHandedBack_ = kReadBeforeHandingBack;
   std::atomic<size_t> readAheadCount_ = 0;
   std::atomic<size_t> readForFramesCount_ = 0;
+  std::atomic<size_t> madeForFramesCount_ = 0;
   std::thread ahead_;
 };

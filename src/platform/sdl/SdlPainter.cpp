@@ -52,6 +52,7 @@ void SdlPainter::BeginFrame(const Transform& canvasToPixels, int64_t frame, bool
                             int behind) {
   toPixels_ = canvasToPixels;
   frame_ = frame;
+  if (sinceTouch < sinceTouch_) hidden_.clear();  // What the screen on top hides may be other now.
   if (atlas_.Generation() != scaledCopiesOf_) drawer_.ForgetScaledCopies();
   scaledCopiesOf_ = atlas_.Generation();
   whole_ = whole;
@@ -286,7 +287,8 @@ const Atlas::Entry& SdlPainter::EntryOf(const Brush& brush, const Picture& pictu
 // Paints nothing, and notes what pictures the painter lacks.
 class SdlPainter::Foresight : public Painter {
  public:
-  // One that looks ahead leaves the atlas's record of what was drawn lately as it is.
+  // One that looks ahead leaves the atlas's record of what was drawn lately as it is, but for what shows the moment the
+  // screen on top closes: that counts as drawn, so that the atlas keeps it and the closing has it at hand.
   explicit Foresight(SdlPainter& painter, bool ahead = false) : painter_(painter), ahead_(ahead) {}
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color, Rect cutout) override {
@@ -298,21 +300,28 @@ class SdlPainter::Foresight : public Painter {
   }
   void PaintLetter(const Brush&, char32_t, Vec2, float, float, Color) override {}
   void Fill(const Brush&, Rect, Color) override {}
+  void EndShownNext() override { shownNext_ = false; }
+  void EndCovered() override { covered_ = false; }
+  // Only those that the screen on top hides: elsewhere their parts would take the room that reading ahead has for the
+  // pictures of what may open next.
+  bool ForeseesFigures() const override { return !ahead_ || covered_; }
 
   std::vector<Look> wanted;
+  std::vector<Hidden> hidden;  // Of those wanted, what the screen on top hides.
 
  private:
   void Want(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
     const Look look = painter_.LookOf(brush, picture, shownSize, trim);
-    if ((ahead_ ? painter_.atlas_.Has(look.key) : painter_.atlas_.Find(look.key) != nullptr) ||
+    if ((ahead_ && !shownNext_ ? painter_.atlas_.Has(look.key) : painter_.atlas_.Find(look.key) != nullptr) ||
         std::ranges::count(keys_, look.key))
       return;
     keys_.push_back(look.key);
     wanted.push_back(look);
+    if (ahead_ && covered_) hidden.push_back({look, shownNext_});
   }
 
   SdlPainter& painter_;
-  bool ahead_;
+  bool ahead_, shownNext_ = true, covered_ = true;
   std::vector<uint64_t> keys_;
 };
 
@@ -332,11 +341,14 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::f
       const Look look = LookOf({ahead->first, 0, false, true});
       if (!atlas_.Find(look.key)) atlas_.Add(look.key, std::move(ahead->second)).slow = true;
     }
+    PutBackWhatIsHidden();
     if (!foresee) return;
     atlas_.MakeNextPageSoon();
     Foresight ahead(*this, true);
     foresee(ahead);
-    return reader_.ReadAhead(wantedBy(ahead));
+    hidden_ = std::move(ahead.hidden);
+    // What the screen on top hides is read first, whatever its size: it is wanted soonest.
+    return reader_.ReadAhead(wantedBy(ahead), hidden_.size());
   }
   const uint64_t generation = atlas_.Generation();
   reader_.ReadAll(wantedBy(foresight), [&](size_t index, Atlas::Framed framed) {
@@ -348,6 +360,29 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::f
   walk(again);
   reader_.ReadAll(wantedBy(again),
                   [&](size_t index, Atlas::Framed framed) { atlas_.Add(again.wanted[index].key, std::move(framed)); });
+}
+
+// While the game stands still, what the screen on top hides and the atlas let go of goes back into it once it has been
+// read ahead, a few pictures a frame, so that the closing that shows it has it at hand. Where it would empty a page it
+// waits for that closing; so does a large picture that lies deeper, which would take a texture of its own meanwhile.
+void SdlPainter::PutBackWhatIsHidden() {
+  int put = 0;
+  for (auto each = hidden_.begin(); each != hidden_.end() && put < kPutBackPerFrame;) {
+    const PictureReader::Wanted& wanted = each->look.wanted;
+    const Vec2 pixels = wanted.picture->pixels;
+    const float halved = float(1 << wanted.halvings);
+    const bool fits =
+        atlas_.HasRoomFor(int(std::ceil(pixels.x / halved)) + 2, int(std::ceil(pixels.y / halved)) + 2, each->next);
+    if (atlas_.Has(each->look.key) || !fits) {
+      each = hidden_.erase(each);
+    } else if (reader_.IsKept(wanted)) {
+      atlas_.Add(each->look.key, reader_.ReadFramed(wanted));
+      each = hidden_.erase(each);
+      ++put;
+    } else {
+      ++each;
+    }
+  }
 }
 
 void SdlPainter::Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {

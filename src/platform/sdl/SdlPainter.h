@@ -78,6 +78,13 @@ class SdlPainter : public Painter {
     uint64_t key;
     PictureReader::Wanted wanted;
   };
+  // Of what the screen on top hides, one that the atlas lacks; `next` if it shows the moment that screen closes.
+  struct Hidden {
+    Look look;
+    bool next;
+  };
+  // Pictures put back into the atlas in a frame, at most.
+  static constexpr int kPutBackPerFrame = 4;
 
   float PixelsPerUnit(const Brush& brush) const;
   Look LookOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) const;
@@ -89,6 +96,7 @@ class SdlPainter : public Painter {
   void AddQuad(const Brush& brush, const Atlas::Entry& entry, const Vec2 (&corners)[4], const Vec2 (&shares)[4],
                Color tint, bool plain = false);
   void DrawSoFar();
+  void PutBackWhatIsHidden();
   // Puts what lies beneath into the frame under what was painted over it, in the form that the frame draws it in.
   void ShowBeneath();
   SDL_Rect PlaceOf(const Batches& batches) const;
@@ -120,6 +128,7 @@ class SdlPainter : public Painter {
   Batch::Scissor scissor_ = {};
   bool scissorKnown_ = false;
   Figures figures_;
+  std::vector<Hidden> hidden_;  // As the last look ahead found them, the first to show first.
 
   StillPicture still_;
   PicturesBeneath picturesBeneath_;

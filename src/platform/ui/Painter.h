@@ -28,4 +28,13 @@ class Painter {
   // `alpha`: overlapping parts show as one. False if the painter cannot, and what follows is to be painted as it is.
   virtual bool BeginLayer() { return false; }
   virtual void EndLayer(float /*alpha*/) {}
+
+  // While the hidden screens are foreseen: what was painted so far lies under the screen on top that covers all, and
+  // shows again the moment that one closes; what follows may show later, or never.
+  virtual void EndShownNext() {}
+  // Then: what was painted since lies deeper under it, and shows again once the screens above it close too.
+  virtual void EndCovered() {}
+  // Whether a figure is to be painted for the painter too, while the hidden screens are foreseen: her parts are large
+  // and many.
+  virtual bool ForeseesFigures() const { return true; }
 };
