@@ -231,17 +231,23 @@ bool Atlas::Shelf::Takes(int wide, int high) const {
 bool Atlas::HasRoomFor(int width, int height, bool ownTexture) const {
   if (HasItsOwnTexture(width, height)) return ownTexture;
   if (std::ranges::any_of(shelves_, [&](const Shelf& shelf) { return shelf.Takes(width, height); })) return true;
-  height = (height + 7) / 8 * 8;
-  return std::ranges::any_of(pages_, [height](const Page& page) { return page.usedHeight + height <= kPageHeight; });
+  return PageWithRoomFor(ShelfHeight(height)) < int(pages_.size());
+}
+
+int Atlas::ShelfHeight(int height) { return (height + 7) / 8 * 8; }
+
+int Atlas::PageWithRoomFor(int shelfHeight) const {
+  int page = 0;
+  while (page < int(pages_.size()) && pages_[page].usedHeight + shelfHeight > kPageHeight) ++page;
+  return page;
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves_) {
     if (shelf.Takes(width, height)) return shelf;
   }
-  height = (height + 7) / 8 * 8;
-  int page = 0;
-  while (page < int(pages_.size()) && pages_[page].usedHeight + height > kPageHeight) ++page;
+  height = ShelfHeight(height);
+  int page = PageWithRoomFor(height);
   if (page == kMostPages) {
     // Should emptying come round to a page emptied in this frame already, all start afresh, so that no frame runs
     // round emptying them.

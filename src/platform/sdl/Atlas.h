@@ -115,6 +115,10 @@ class Atlas {
 
   TexturePointer MakeTexture(int width, int height) const;
   Shelf& ShelfFor(int width, int height);
+  // The height of a new shelf for pictures of that height.
+  static int ShelfHeight(int height);
+  // The first page with room for a new shelf of that height; the count of pages if none has.
+  int PageWithRoomFor(int shelfHeight) const;
   int LeastWantedPage() const;
   void Empty(int page);
 
