@@ -1032,10 +1032,11 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
 
 // On SDL's software renderer an upright quad scaled from a filtered picture is scaled once, and later copied pixel for
 // pixel: over frames in which the same quads come again, tinted, see-through, opaque, placed between pixels or among
-// turned ones, and into a picture as well as onto the screen, the pixels are those that SDL draws itself.
+// turned ones, and into a picture as well as onto the screen, the pixels are those that SDL draws itself. So they are
+// where the copy of the large one was made ahead, before the first frame that draws it.
 TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
   constexpr int kWidth = 320, kHeight = 240, kSide = 128;
-  const auto draw = [&](bool once) {
+  const auto draw = [&](bool once, bool ahead = false) {
     const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
     Atlas atlas(renderer.get(), [] {});
@@ -1079,6 +1080,10 @@ TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
       for (SDL_Texture* into : {target.get(), static_cast<SDL_Texture*>(nullptr)}) {
         SDL_SetRenderTarget(renderer.get(), into);
         drawer.BeginFrame();
+        // Only the one that covers more than a quarter of the screen, once.
+        if (ahead) {
+          EXPECT_EQ(drawer.MakeScaledCopy(batches, kWidth * kHeight / 4.0), frame == 0 && into);
+        }
         Batches copy = batches;
         drawer.Draw(copy);
         copied += drawer.cost().copiedScaled;
@@ -1091,9 +1096,66 @@ TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
   };
   const auto [scaled, none] = draw(false);
   const auto [copied, copies] = draw(true);
+  const auto [madeAhead, copiesAhead] = draw(true, true);
   EXPECT_EQ(none, 0);
   EXPECT_GT(copies, 2 * 3 * 12 + 3);
+  EXPECT_EQ(copiesAhead, copies + 1);  // The first frame's first drawing of the large one.
   EXPECT_EQ(std::ranges::mismatch(scaled, copied).in1 - scaled.begin(), scaled.size()) << "a pixel differs";
+  EXPECT_EQ(std::ranges::mismatch(scaled, madeAhead).in1 - scaled.begin(), scaled.size()) << "a pixel differs";
+}
+
+// On SDL's software renderer the screen holds the frame before, but a frame cannot be drawn there in parts exactly. One
+// that only adds to the frame on screen, as a popup that opens over a screen that stood as it was, draws only what it
+// adds; one in which anything beneath it changed, or that follows a frame drawn whole elsewhere, is drawn whole. Each
+// is the frame drawn whole, byte for byte.
+TEST(SoftwareDrawing, AFrameThatOnlyAddsToTheOneOnScreenDrawsOnlyWhatItAdds) {
+  [[maybe_unused]] const UncheckedLeaks unchecked;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  Game game;
+  Display& display = game.Open().display();
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  TempFolder pictures;
+  const std::filesystem::path kept = pictures.path / "kept.png", whole = pictures.path / "whole.png";
+  Scene scene({800, 1423});
+  scene.canvas().Add<Shade>(Color::Hex(0x336699));
+  std::vector<Node*> faces;
+  for (int face = 0; face < 12; ++face) {
+    faces.push_back(
+        &kit::Icon(scene.canvas(), "faces/" + std::to_string(face + 1), {-330.f + 60 * face, 40.f * (face % 3)}, 64)
+             .node());
+    kit::Label(scene.canvas(), "Level " + std::to_string(face), {-330.f + 60 * face, -200}, {120, 40}, kit::Bold(20));
+    scene.canvas().AddChild("spot", {-330.f + 60 * face, 200}, {20, 20}).Add<Shade>(Color::Hex(0xffffff, 0.5f));
+  }
+  Node& popup = kit::Icon(scene.canvas(), "kit/popup", {0, 300}, 300).node();
+  kit::Label(popup, "Hello", {}, {200, 60}, kit::Bold(40));
+  popup.Hide();
+  scene.Begin();
+  const auto drawnAsWhole = [&] {
+    EXPECT_TRUE(display.SavePicture(kept));
+    display.DrawWhole();
+    const int calls = display.Draw(scene).drawCalls;
+    EXPECT_TRUE(display.SavePicture(whole));
+    EXPECT_EQ(Difference(kept, whole, 0), 0);
+    return calls;
+  };
+  display.Draw(scene);
+  const int all = drawnAsWhole();
+  EXPECT_GT(all, 10);
+
+  popup.Show();
+  const Display::Figures added = display.Draw(scene);
+  EXPECT_TRUE(added.drawn);
+  EXPECT_LE(added.drawCalls, 2);  // The popup's picture and its letters.
+  const int allAndPopup = drawnAsWhole();
+  EXPECT_GT(allAndPopup, all);
+
+  popup.Hide();  // What the popup lay over shows again: that is drawn whole.
+  EXPECT_EQ(display.Draw(scene).drawCalls, all);
+  drawnAsWhole();
+  faces[4]->position.x += 3;  // Something beneath moves as the popup opens.
+  popup.Show();
+  EXPECT_EQ(display.Draw(scene).drawCalls, allAndPopup);
+  drawnAsWhole();
 }
 
 // On SDL's software renderer the drawer turns a quad itself, from the texels of the atlas: a quarter turn at a texel a

@@ -81,6 +81,10 @@ class Atlas {
   const Entry* Find(uint64_t key);
   // As Find, but not taken for a use.
   bool Has(uint64_t key) const { return entries_.contains(key); }
+  const Entry* Peek(uint64_t key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second;
+  }
   Entry& Add(uint64_t key, Bitmap bitmap, bool trim) {
     return Add(key, Frame(std::move(bitmap), trim, IsPremultiplied()));
   }

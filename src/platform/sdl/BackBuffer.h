@@ -15,6 +15,13 @@ class BackBuffer {
 
   BackBuffer() = default;
   static BackBuffer OfCurrentContext();
+  // SDL's software renderer draws into the window's own pixels, which the game holds: showing them copies them to the
+  // window and leaves them as they were, until the window changes its size.
+  static BackBuffer OfWindowSurface() {
+    BackBuffer buffer;
+    buffer.keeping_ = kCopied;
+    return buffer;
+  }
 
   Keeping keeping() const { return keeping_; }
   // After a swap: the buffer holds the frame drawn that many frames ago; 0 if what it holds is unknown.

@@ -67,6 +67,14 @@ bool Batches::IsAlike(const Batches& other) const {
   return SameVertices(vertices, other.vertices);
 }
 
+bool Batches::BeginsWith(const Batches& other) const {
+  if (other.batches.size() > batches.size() || other.vertices.size() > vertices.size() ||
+      !std::equal(other.batches.begin(), other.batches.end(), batches.begin()))
+    return false;
+  return other.vertices.empty() ||
+         std::memcmp(other.vertices.data(), vertices.data(), other.vertices.size() * sizeof(SDL_Vertex)) == 0;
+}
+
 bool Batches::ShowsTheSame(const Batches& other) const {
   if (vertices.size() != other.vertices.size()) return false;
   const auto shown = [](const Batches& of) {
@@ -465,7 +473,7 @@ void BatchDrawer::ForgetScaledCopies() {
 // it before it blends, tints or turns it; made the second time it is asked for, since the first may be a moment of a
 // change in size. None where it is not kept.
 SDL_Texture* BatchDrawer::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height,
-                                       Uint32 format, const SDL_Rect& clip) {
+                                       Uint32 format, const SDL_Rect& clip, bool now) {
   SDL_ScaleMode mode;
   if (source.w <= 0 || source.h <= 0 || width <= 0 || height <= 0 || SDL_GetTextureScaleMode(texture, &mode) != 0 ||
       mode != SDL_ScaleModeLinear)
@@ -474,7 +482,7 @@ SDL_Texture* BatchDrawer::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& sou
       {texture, {source.x, source.y, source.w, source.h}, width, height, format}, ScaledCopy{{}, frames_});
   ScaledCopy& copy = found->second;
   copy.used = frames_;
-  if (first) return nullptr;
+  if (first && !now) return nullptr;
   if (copy.picture) return copy.picture.get();
   const size_t bytes = size_t(width) * height * 4;
   // Room is made by letting go of those drawn least lately, but none that this frame drew.
@@ -519,17 +527,58 @@ SDL_Texture* BatchDrawer::ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& sou
 // The quad as SDL's software renderer takes it: its corners from the top left, clockwise, then the top left and the
 // bottom right again, of one colour. It copies from the whole texels that the texture coordinates fall in, to the
 // whole pixels from the top left corner over the quad's size, each cut to a whole number.
-bool BatchDrawer::DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip) {
+std::optional<std::pair<SDL_Rect, SDL_Rect>> BatchDrawer::ScaledPlace(const SDL_Vertex* quad, SDL_Texture* texture,
+                                                                      Uint32& format) const {
   const SDL_FPoint from = quad[0].position, to = quad[2].position;
   const SDL_FPoint uvFrom = quad[0].tex_coord, uvTo = quad[2].tex_coord;
-  Uint32 format;
   int width, height;
   if (uvFrom.x >= uvTo.x || uvFrom.y >= uvTo.y || SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0)
-    return false;
+    return std::nullopt;
   SDL_Rect source{int(uvFrom.x * width), int(uvFrom.y * height), 0, 0};
   source.w = int(uvTo.x * width) - source.x, source.h = int(uvTo.y * height) - source.y;
   const SDL_Rect place{int(from.x), int(from.y), int(to.x - from.x), int(to.y - from.y)};
-  if (source.w == place.w && source.h == place.h) return false;
+  if (source.w == place.w && source.h == place.h) return std::nullopt;
+  return std::pair{source, place};
+}
+
+bool BatchDrawer::MakeScaledCopy(const Batches& batches, double pixels) {
+  if (!copiesScaled_ || !clipsUpright_) return false;
+  bool made = false;
+  std::vector<SDL_Vertex> laid;
+  for (const Batch& batch : batches.batches) {
+    if (!batch.texture) continue;
+    const SDL_Rect onScreen{std::max(batch.scissor[0], 0), std::max(batch.scissor[1], 0),
+                            std::min(batch.scissor[0] + batch.scissor[2], screen_.w) - std::max(batch.scissor[0], 0),
+                            std::min(batch.scissor[1] + batch.scissor[3], screen_.h) - std::max(batch.scissor[1], 0)};
+    const SDL_Rect scissor{batch.scissor[0], batch.scissor[1], batch.scissor[2], batch.scissor[3]};
+    const SDL_Vertex* vertices = &batches.vertices[batch.first];
+    for (int quad = 0; quad + 6 <= batch.count; quad += 6) {
+      if (!Upright(vertices + quad)) continue;
+      laid.clear();
+      AddClipped(vertices + quad, onScreen, laid);
+      Uint32 format;
+      const auto scaled = laid.size() == 6 ? ScaledPlace(laid.data(), batch.texture, format) : std::nullopt;
+      if (!scaled || double(scaled->second.w) * scaled->second.h < pixels) continue;
+      const auto [source, place] = *scaled;
+      const auto known =
+          scaledCopies_.find({batch.texture, {source.x, source.y, source.w, source.h}, place.w, place.h, format});
+      // One foreseen is kept while it is; those made ahead take half the room at most, and let none go.
+      if (known != scaledCopies_.end() && known->second.picture) {
+        known->second.used = frames_;
+        continue;
+      }
+      if (made || scaledBytes_ + size_t(place.w) * place.h * 4 > kMostScaledBytes / 2) continue;
+      made = ScaledCopyOf(batch.texture, source, place.w, place.h, format, scissor, true) != nullptr;
+    }
+  }
+  return made;
+}
+
+bool BatchDrawer::DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip) {
+  Uint32 format;
+  const auto scaled = ScaledPlace(quad, texture, format);
+  if (!scaled) return false;
+  const auto [source, place] = *scaled;
   SDL_Texture* const picture = ScaledCopyOf(texture, source, place.w, place.h, format, clip);
   if (!picture) return false;
   SDL_BlendMode blend;

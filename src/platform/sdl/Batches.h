@@ -39,6 +39,8 @@ struct Batches {
   Batches Before(size_t batch) const;
   bool operator==(const Batches& other) const;
   bool IsAlike(const Batches& other) const;  // Equal but for the versions of kept pictures.
+  // Its first batches are those of `other`, quad for quad.
+  bool BeginsWith(const Batches& other) const;
   // The same pictures and letters in the same colours, in the same order, wherever they lie and however see-through:
   // what moves or fades alone differs.
   bool ShowsTheSame(const Batches& other) const;
@@ -98,6 +100,11 @@ class BatchDrawer {
   // picture of its size on the screen, which later frames copy pixel for pixel. SDL's software renderer scales such a
   // quad into a picture of that size and copies that over, every time: the pixels are the same.
   void CopyScaledOnce() { copiesScaled_ = true; }
+  bool CopiesScaled() const { return copiesScaled_; }
+  // Makes the scaled copy of the first upright quad of these that covers at least `pixels` of the screen and has
+  // none yet, as a frame that draws it would, and keeps those made before; true if it made one. Made while the game
+  // stands still, so that the frame that first shows a large picture scaled, such as the Map's land, only copies it.
+  bool MakeScaledCopy(const Batches& batches, double pixels);
   // The textures that the scaled copies were made from have changed.
   void ForgetScaledCopies();
   // Draws every quad it is given, hidden or not. With render targets, leaving out what is hidden as a frame is drawn
@@ -134,8 +141,13 @@ class BatchDrawer {
   };
   // Draws the quad from its scaled copy, made now if it was drawn in a frame before; false if it is not drawn so.
   bool DrawScaledCopy(const SDL_Vertex* quad, SDL_Texture* texture, bool solid, const SDL_Rect& clip);
+  // The part of the texture that an upright quad laid down from its top left reads, and the pixels it covers, as SDL's
+  // software renderer takes them; none if it is not drawn scaled.
+  std::optional<std::pair<SDL_Rect, SDL_Rect>> ScaledPlace(const SDL_Vertex* quad, SDL_Texture* texture,
+                                                           Uint32& format) const;
+  // Made at once where `now`, else the second time it is asked for.
   SDL_Texture* ScaledCopyOf(SDL_Texture* texture, const SDL_Rect& source, int width, int height, Uint32 format,
-                            const SDL_Rect& clip);
+                            const SDL_Rect& clip, bool now = false);
   // Draws a turned quad from the texels of its texture, within `clip`, where the renderer lets them be read; false if
   // it is not drawn so. SDL's software renderer scales the picture, turns the copy, filtering it again, and blends
   // that: three passes, over more pixels, that take several times as long.

@@ -107,15 +107,16 @@ Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Wind
     open();
   }
   if (!window_->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  window_->backBuffer = BackBuffer::OfCurrentContext();
+  SDL_RendererInfo info{};
+  const bool drawsInSoftware =
+      SDL_GetRendererInfo(window_->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  window_->backBuffer = drawsInSoftware ? BackBuffer::OfWindowSurface() : BackBuffer::OfCurrentContext();
   window_->screenKeeps = kind == kOffscreen || window_->backBuffer.keeping() != BackBuffer::kUnknown;
   window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->screenKeeps);
   if (kind == kOffscreen) return;
   // SDL's software renderer does not wait for the screen: it sleeps to the next refresh of a count of its own, which
   // holds the frame that answers a tap up to a refresh longer. The game paces its frames itself.
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(window_->renderer.get(), &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
-    SDL_RenderSetVSync(window_->renderer.get(), 1);
+  if (!drawsInSoftware) SDL_RenderSetVSync(window_->renderer.get(), 1);
   if (const Picture* icon = Host().pictures->Find("start/icon")) {
     SDL_SetWindowIcon(window_->handle.get(), SurfacePointer(IMG_Load(icon->file.c_str())).get());
   }

@@ -18,7 +18,8 @@ size_t BytesOf(const Picture& picture) { return size_t(picture.pixels.x * pictur
 
 }  // namespace
 
-PictureReader::PictureReader(const Pictures& pictures, bool premultiplied) : premultiplied_(premultiplied) {
+PictureReader::PictureReader(const Pictures& pictures, bool premultiplied, size_t mostKeptBytes)
+    : premultiplied_(premultiplied), mostKeptBytes_(mostKeptBytes) {
   System::ReadyPictureDecoders();  // Here, on the thread that makes the reader, before any reads.
   ahead_ = std::thread([this, slow = pictures.Larger(kSlowPixels)] {
     System::LowerThisThread();  // It gives way to the threads that draw.
@@ -88,8 +89,8 @@ bool PictureReader::MakeRoom(size_t rank, size_t bytes) {
   // Nothing goes unless enough can: what went would only be read again.
   size_t later = 0;
   for (const auto& [key, packed] : kept_) later += packed.rank > rank ? packed.Bytes() : 0;
-  if (keptBytes_ - later + bytes > kMostKeptBytes) return false;
-  while (keptBytes_ + bytes > kMostKeptBytes) {
+  if (keptBytes_ - later + bytes > mostKeptBytes_) return false;
+  while (keptBytes_ + bytes > mostKeptBytes_) {
     auto last = kept_.end();
     for (auto each = kept_.begin(); each != kept_.end(); ++each) {
       if (each->second.rank > rank && (last == kept_.end() || each->second.rank > last->second.rank)) last = each;

@@ -33,11 +33,14 @@ class PictureReader {
   // Pictures of at least this many pixels are read ahead.
   static constexpr float kSlowPixels = 2'500'000;
 
-  PictureReader(const Pictures& pictures, bool premultiplied);
+  // Of the packed pictures, at most `mostKeptBytes` are kept; room is made for one by letting go of those wanted later.
+  PictureReader(const Pictures& pictures, bool premultiplied, size_t mostKeptBytes = kMostKeptBytes);
   ~PictureReader();
 
-  // Of the packed pictures, at most this many bytes are kept; room is made for one by letting go of those wanted later.
   static constexpr size_t kMostKeptBytes = 8 << 20;
+  // Where SDL's software renderer draws: a frame takes several times as long to draw there, which leaves a tap's answer
+  // less time to read pictures in, and the game holds no GL driver, whose memory is several times this.
+  static constexpr size_t kMostKeptBytesInSoftware = 24 << 20;
   // Pictures of at least this many pixels are read ahead before the others: they hold a frame up the longest, while
   // the small ones that it reads are read side by side. The rays behind a hero in her large view, 400 pixels square,
   // are among them.
@@ -101,6 +104,7 @@ class PictureReader {
   bool MakeRoom(size_t rank, size_t bytes);
 
   bool premultiplied_;
+  size_t mostKeptBytes_;
   std::mutex mutex_;
   std::condition_variable asked_;
   std::map<const Picture*, Atlas::Framed> readAhead_;

@@ -17,6 +17,11 @@ constexpr int kWhiteSide = 8;
 // Below this many screen pixels to a picture's pixel, filtering would skip some: a halved copy is used instead.
 constexpr float kHalveBelow = 0.52f;
 
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
@@ -24,8 +29,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
       drawer_(renderer,
               [this](const SDL_Texture* texture, const SDL_FRect& uv) { return atlas_.IsOpaque(texture, uv); }),
       atlas_(renderer, [this] { DrawSoFar(); }),
-      reader_(*Host().pictures, atlas_.IsPremultiplied()),
-      screenKeeps_(screenKeeps) {
+      reader_(*Host().pictures, atlas_.IsPremultiplied(),
+              DrawsInSoftware(renderer) ? PictureReader::kMostKeptBytesInSoftware : PictureReader::kMostKeptBytes),
+      screenKeeps_(screenKeeps),
+      screenHolds_(screenKeeps) {
   drawer_.LeaveNothingOut();
   if (!SDL_RenderTargetSupported(renderer)) {
     Log("The renderer has no render targets: the game draws every frame whole.");
@@ -86,9 +93,15 @@ SdlPainter::Figures SdlPainter::EndFrame() {
     if (screenKeeps_) {
       figures_.drawn = screen_.Draw(drawer_, *frame, generation, plan == Plan::kWhole ? 0 : behind_);
     } else {
+      // Where the screen holds the frame before whole and this one only adds to it, as the first frame of a popup
+      // over a screen that stood as it was does, only what it adds is drawn: that needs no quad cut.
+      if (screenHolds_ && plan != Plan::kWhole && behind_ == 1 && frame->drawn == 0 && !shown_.batches.empty() &&
+          shownIn_ == generation && generation != KeptScreen::kNoGeneration && frame->BeginsWith(shown_))
+        frame->drawn = shown_.batches.size();
       drawer_.Draw(*frame);
     }
     std::swap(*frame, shown_);
+    shownIn_ = generation;
     if (acrossEmptying_) shown_.Clear();
   }
   if (std::exchange(acrossEmptying_, false)) {
@@ -291,9 +304,10 @@ class SdlPainter::Foresight : public Painter {
   // screen on top closes: that counts as drawn, so that the atlas keeps it and the closing has it at hand.
   explicit Foresight(SdlPainter& painter, bool ahead = false) : painter_(painter), ahead_(ahead) {}
 
-  void Paint(const Brush& brush, const Picture& picture, Rect place, Color, Rect cutout) override {
+  void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override {
     if (cutout.IsEmpty() || !brush.transform.Bounds(place).Touches(brush.clip)) return;
     Want(brush, picture, {place.Size().x / cutout.Size().x, place.Size().y / cutout.Size().y}, true);
+    if (ahead_) painter_.ForeseeScaled(brush, picture, place, tint, cutout);
   }
   void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color, float) override {
     Want(brush, picture, place.Size(), false);
@@ -347,6 +361,9 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::f
     Foresight ahead(*this, true);
     foresee(ahead);
     hidden_ = std::move(ahead.hidden);
+    const SDL_Rect screen = drawer_.screen();
+    drawer_.MakeScaledCopy(scaledAhead_, kScaledAheadShare * screen.w * screen.h);
+    scaledAhead_.Clear();
     // What the screen on top hides is read first, whatever its size: it is wanted soonest.
     return reader_.ReadAhead(wantedBy(ahead), hidden_.size());
   }
@@ -383,6 +400,17 @@ void SdlPainter::PutBackWhatIsHidden() {
       ++each;
     }
   }
+}
+
+void SdlPainter::ForeseeScaled(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {
+  const SDL_Rect screen = drawer_.screen();
+  if (!drawer_.CopiesScaled() || picture.pixels.x * picture.pixels.y < kScaledAheadShare * screen.w * screen.h) return;
+  const Vec2 whole{place.Size().x / cutout.Size().x, place.Size().y / cutout.Size().y};
+  const Atlas::Entry* entry = atlas_.Peek(LookOf(brush, picture, whole, true).key);
+  if (!entry) return;
+  Batches* const into = std::exchange(into_, &scaledAhead_);
+  AddCutout(brush, *entry, place, tint, cutout);
+  into_ = into;
 }
 
 void SdlPainter::Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) {

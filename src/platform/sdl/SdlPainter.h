@@ -85,6 +85,8 @@ class SdlPainter : public Painter {
   };
   // Pictures put back into the atlas in a frame, at most.
   static constexpr int kPutBackPerFrame = 4;
+  // Shown over at least this share of the screen, a picture drawn scaled is scaled ahead where the drawer copies it so.
+  static constexpr double kScaledAheadShare = 0.25;
 
   float PixelsPerUnit(const Brush& brush) const;
   Look LookOf(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) const;
@@ -97,6 +99,9 @@ class SdlPainter : public Painter {
                Color tint, bool plain = false);
   void DrawSoFar();
   void PutBackWhatIsHidden();
+  // Of a picture that a screen which may open next shows, where the atlas holds it and it is large: its quads, so that
+  // their scaled copies can be made ahead.
+  void ForeseeScaled(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout);
   // Puts what lies beneath into the frame under what was painted over it, in the form that the frame draws it in.
   void ShowBeneath();
   SDL_Rect PlaceOf(const Batches& batches) const;
@@ -112,13 +117,16 @@ class SdlPainter : public Painter {
   int behind_ = 0;
   bool whole_ = false;         // This frame is drawn all afresh.
   bool keepsPictures_ = true;  // Frames may begin with kept pictures.
-  bool screenKeeps_;           // The screen holds what was drawn into it before.
+  bool screenKeeps_;           // The screen holds what was drawn into it before, and is drawn only where it changed.
+  bool screenHolds_;           // The screen holds what was drawn into it before.
   bool fillsPlain_ = false;    // An upright fill is drawn as a rectangle of its colour, not from the white picture.
 
   bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
   uint64_t scaledCopiesOf_ = 0;  // The atlas's generation whose pictures the drawer's scaled copies show.
   Batches front_, beneath_, shown_;
-  Batches aboveBefore_;  // What lay over what lies beneath in the last frame that had it.
+  uint64_t shownIn_ = KeptScreen::kNoGeneration;  // The atlas's generation that `shown_` was drawn in.
+  Batches aboveBefore_;                           // What lay over what lies beneath in the last frame that had it.
+  Batches scaledAhead_;                           // The quads that a look ahead found for ForeseeScaled.
   Batches* into_ = &front_;
   size_t backdropFrom_ = 0;  // The first batch of the backdrop, among those beneath.
   uint64_t screensBeneath_ = 0;
