@@ -1042,6 +1042,53 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
   EXPECT_EQ(std::ranges::mismatch(tinted, filled).in1 - tinted.begin(), tinted.size()) << "a pixel differs";
 }
 
+// On SDL's software renderer a quad cut by a clip is scaled afresh, to other pixels, but a plain rectangle of one
+// colour is not: a dimming backdrop that an opaque panel covers in part is drawn round the panel, with the same pixels.
+TEST(SoftwareDrawing, APlainRectangleCoveredInPartIsDrawnRoundTheCover) {
+  constexpr int kWidth = 320, kHeight = 240, kSide = 256;
+  const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  Atlas atlas(renderer.get(), [] {});
+  Bitmap texels{kSide, kSide, std::vector<uint32_t>(kSide * kSide)};
+  for (int texel = 0; texel < kSide * kSide; ++texel) texels.pixels[texel] = 0xff000000 | uint32_t(texel * 2654435761u);
+  const Atlas::Entry& panel = atlas.Add(1, std::move(texels), false);
+  const SDL_FRect all{panel.uv.min.x, panel.uv.min.y, panel.uv.max.x - panel.uv.min.x, panel.uv.max.y - panel.uv.min.y};
+  ASSERT_TRUE(panel.texture && atlas.IsOpaque(panel.texture, all));
+  Batches batches;
+  const auto quad = [&](SDL_Texture* texture, SDL_FRect place, SDL_Color colour) {
+    const float r = place.x + place.w, b = place.y + place.h;
+    const SDL_FPoint uv0{panel.uv.min.x, panel.uv.min.y}, uv1{panel.uv.max.x, panel.uv.max.y};
+    const SDL_Vertex corners[] = {{{place.x, place.y}, colour, uv0},
+                                  {{r, place.y}, colour, {uv1.x, uv0.y}},
+                                  {{r, b}, colour, uv1},
+                                  {{place.x, place.y}, colour, uv0},
+                                  {{r, b}, colour, uv1},
+                                  {{place.x, b}, colour, {uv0.x, uv1.y}}};
+    batches.Add({texture, {0, 0, kWidth, kHeight}, false, 0, 0, 0}, corners);
+  };
+  quad(nullptr, {-10.3f, -20.6f, kWidth + 30.f, kHeight + 40.f}, {30, 12, 40, 190});  // The backdrop.
+  quad(panel.texture, {60.4f, 30.7f, 200.2f, 170.5f}, {255, 255, 255, 255});          // The panel, scaled.
+  quad(nullptr, {40.5f, 100.2f, 80.3f, 60.6f}, {200, 220, 90, 120});  // Over the panel's edge, after it.
+  const auto draw = [&](bool culling) {
+    std::fill_n(static_cast<uint32_t*>(screen->pixels), kWidth * kHeight, 0x00336699);
+    BatchDrawer drawer(renderer.get(), culling ? [&](const SDL_Texture* texture,
+                                                     const SDL_FRect& uv) { return atlas.IsOpaque(texture, uv); }
+                                               : BatchDrawer::IsOpaque());
+    drawer.CutNothing();
+    drawer.ClipUprightQuads();
+    drawer.BeginFrame();
+    Batches copy = batches;
+    drawer.DrawOver(copy);
+    SDL_RenderFlush(renderer.get());
+    const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
+    return std::pair{std::vector<uint32_t>(pixels, pixels + kWidth * kHeight), drawer.cost().blended};
+  };
+  const auto [whole, blendedWhole] = draw(false);
+  const auto [cut, blendedCut] = draw(true);
+  EXPECT_EQ(std::ranges::mismatch(whole, cut).in1 - whole.begin(), whole.size()) << "a pixel differs";
+  EXPECT_LT(blendedCut, blendedWhole - 0.4);  // The panel covers nearly half the screen.
+}
+
 // On SDL's software renderer an upright quad scaled from a filtered picture is scaled once, and later copied pixel for
 // pixel: over frames in which the same quads come again, tinted, see-through, opaque, placed between pixels or among
 // turned ones, and into a picture as well as onto the screen, the pixels are those that SDL draws itself. So they are

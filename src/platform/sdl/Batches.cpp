@@ -204,7 +204,9 @@ std::optional<Batches> BatchDrawer::Visible(const Batches& batches, const Batche
       }
       if (hidden > mostHidden) most = &covers[cover], mostHidden = hidden;
     }
-    if (!most || !cuts_ || area < kLeastCut || mostHidden < area / 4) return visible.Add(batch, vertices);
+    // A rectangle of one colour, drawn without a picture, is cut exactly by any clip.
+    if (!most || (!cuts_ && batch.texture) || area < kLeastCut || mostHidden < area / 4)
+      return visible.Add(batch, vertices);
     // What lies above the cover, below it, and to its left and right, each clipped to itself.
     leftOut = true;
     const Box& cover = most->box;

@@ -88,7 +88,8 @@ class BatchDrawer {
   // and a large one that is covered in part is cut down to what lies round the cover. Every pixel stays as it would
   // be. What `over` covers counts as drawn after all of them. None if nothing is covered.
   std::optional<Batches> Visible(const Batches& batches, const Batches& over = {}) const;
-  // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole.
+  // Where a quad cut by a clip shows other pixels than the same part of it whole: those hidden in part stay whole, but
+  // for plain rectangles of one colour.
   void CutNothing() { cuts_ = false; }
   bool Cuts() const { return cuts_; }
   // Where the renderer's own clipping of a large upright quad may read beyond its picture, and its triangles too (SDL's
