@@ -10,8 +10,9 @@
 
 namespace {
 
-// The main thread makes textures of what they read meanwhile; the GL driver's threads stand idle.
-constexpr unsigned kMostReaders = 6;
+// The main thread makes textures of what they read meanwhile; the GL driver's threads stand idle. The seven parts of a
+// hero's figure are read side by side.
+constexpr unsigned kMostReaders = 8;
 
 Bitmap FromFile(const Picture& picture) { return ToBitmap(SurfacePointer(IMG_Load(picture.file.c_str()))); }
 size_t BytesOf(const Picture& picture) { return size_t(picture.pixels.x * picture.pixels.y) * sizeof(uint32_t); }
@@ -436,9 +437,18 @@ void PictureReader::ReadAll(const std::vector<Wanted>& wanted,
   std::mutex mutex;
   std::condition_variable arrived;
   std::vector<std::pair<size_t, Atlas::Framed>> read;
+  // The largest of those read from their files first: the frame waits for the last, and a large one read last would
+  // hold it up alone. Those read ahead only unpack.
+  std::vector<std::pair<float, size_t>> order;
+  for (size_t each = 0; each < wanted.size(); ++each) {
+    const Vec2 pixels = wanted[each].picture->pixels;
+    order.emplace_back(IsKept(wanted[each]) ? 0 : pixels.x * pixels.y, each);
+  }
+  std::ranges::stable_sort(order, std::greater<>(), &std::pair<float, size_t>::first);
   std::atomic<size_t> next = 0;
   const auto work = [&] {
-    for (size_t i; (i = next++) < wanted.size();) {
+    for (size_t at; (at = next++) < wanted.size();) {
+      const size_t i = order[at].second;
       std::optional<std::pair<const Picture*, Atlas::Framed>> ahead = TakeReadAhead(&wanted[i]);
       Atlas::Framed framed = ahead ? std::move(ahead->second) : ReadFramed(wanted[i]);
       const std::lock_guard lock(mutex);
