@@ -396,18 +396,6 @@ TEST_F(Drawing, AHerosLargeViewIsReadAheadWhileTheAlbumShows) {
   EXPECT_LE(display.PicturesReadForFrames(), read + figure->parts.size());
 }
 
-// The letters of what a control in sight opens are made ahead too, while the game stands: the tap that opens Settings
-// makes a few at most, of the version number that it fills in as it opens, where it made over a hundred.
-TEST_F(Drawing, TheLettersOfAScreenThatMayOpenNextAreMadeAhead) {
-  game.Start(LateGame());
-  for (int look = 0; look < 4; ++look) Play(1);
-  const size_t made = display.LettersMadeForFrames();
-  game->Tap("OpenSettings");
-  display.Draw(game->scene());
-  ASSERT_TRUE(game.IsOpen("Settings"));
-  EXPECT_LT(display.LettersMadeForFrames() - made, 10);
-}
-
 // The share of pixels that differ between two pictures of the screen by more than `tolerance` in a channel.
 double Difference(const std::filesystem::path& a, const std::filesystem::path& b, int tolerance) {
   SDL_Surface* one = IMG_Load(a.c_str());

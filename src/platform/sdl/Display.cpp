@@ -249,8 +249,6 @@ size_t Display::PicturesReadForFrames() { return window_->painter->reader().Read
 
 size_t Display::PicturesMadeForFrames() { return window_->painter->reader().MadeForFramesCount(); }
 
-size_t Display::LettersMadeForFrames() { return window_->painter->LettersMadeForFrames(); }
-
 bool Display::KeepsPictures() const { return window_->painter->KeepsPictures(); }
 
 bool Display::DrawsInParts() const { return window_->painter->DrawsInParts(); }

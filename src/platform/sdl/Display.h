@@ -54,8 +54,6 @@ class Display {
   size_t PicturesReadForFrames();
   // Pictures that frames waited for, read from their files or unpacked from what was read ahead.
   size_t PicturesMadeForFrames();
-  // Letters that frames waited for while they were made.
-  size_t LettersMadeForFrames();
   // False where the renderer has every frame drawn whole.
   bool KeepsPictures() const;
   // False where the renderer has each kept picture and each frame drawn whole, never only where it changed.

@@ -312,13 +312,7 @@ class SdlPainter::Foresight : public Painter {
   void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color, float) override {
     Want(brush, picture, place.Size(), false);
   }
-  void PaintLetter(const Brush& brush, char32_t letter, Vec2, float size, float outline, Color) override {
-    if (!ahead_ || letters.size() >= kMostLettersAhead) return;
-    const LetterLook look = painter_.LookOfLetter(brush, size, outline, letter);
-    if (!painter_.atlas_.Has(look.key) && !painter_.lettersWithoutRoom_.contains(look.key) &&
-        letterKeys_.insert(look.key).second)
-      letters.push_back({letter, look});
-  }
+  void PaintLetter(const Brush&, char32_t, Vec2, float, float, Color) override {}
   void Fill(const Brush&, Rect, Color) override {}
   void EndShownNext() override { shownNext_ = false; }
   void EndCovered() override { covered_ = false; }
@@ -327,8 +321,7 @@ class SdlPainter::Foresight : public Painter {
   bool ForeseesFigures() const override { return !ahead_ || covered_; }
 
   std::vector<Look> wanted;
-  std::vector<Hidden> hidden;                            // Of those wanted, what the screen on top hides.
-  std::vector<std::pair<char32_t, LetterLook>> letters;  // That the atlas lacks, looking ahead.
+  std::vector<Hidden> hidden;  // Of those wanted, what the screen on top hides.
 
  private:
   void Want(const Brush& brush, const Picture& picture, Vec2 shownSize, bool trim) {
@@ -344,7 +337,6 @@ class SdlPainter::Foresight : public Painter {
   SdlPainter& painter_;
   bool ahead_, shownNext_ = true, covered_ = true;
   std::vector<uint64_t> keys_;
-  std::unordered_set<uint64_t> letterKeys_;
 };
 
 void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::function<void(Painter&)>& foresee) {
@@ -364,13 +356,11 @@ void SdlPainter::Prepare(const std::function<void(Painter&)>& walk, const std::f
       if (!atlas_.Find(look.key)) atlas_.Add(look.key, std::move(ahead->second)).slow = true;
     }
     PutBackWhatIsHidden();
-    MakeLettersAhead();
     if (!foresee) return;
     atlas_.MakeNextPageSoon();
     Foresight ahead(*this, true);
     foresee(ahead);
     hidden_ = std::move(ahead.hidden);
-    lettersAhead_.assign(ahead.letters.rbegin(), ahead.letters.rend());
     const SDL_Rect screen = drawer_.screen();
     drawer_.MakeScaledCopy(scaledAhead_, kScaledAheadShare * screen.w * screen.h);
     scaledAhead_.Clear();
@@ -443,53 +433,25 @@ void SdlPainter::PaintSector(const Brush& brush, const Picture& picture, Rect pl
   }
 }
 
-SdlPainter::LetterLook SdlPainter::LookOfLetter(const Brush& brush, float size, float outline, char32_t letter) const {
+void SdlPainter::PaintLetter(const Brush& brush, char32_t letter, Vec2 pen, float size, float outline, Color color) {
   // Letters are made for the nearest doubling of their object's scale, so that a pulsing label needs no new ones.
   const float viewScale = toPixels_.xAxis.x;
   const float scale = viewScale * std::exp2(std::round(std::log2(std::max(PixelsPerUnit(brush) / viewScale, 0.5f))));
   const int pixelSize = std::clamp(static_cast<int>(std::lround(size * scale / 2)) * 2, 6, 200);
   const int ring = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / size * pixelSize))) : 0;
-  return {pixelSize, ring, kLetterKeys | uint64_t{letter} << 24 | uint64_t(pixelSize) << 8 | uint64_t(ring)};
-}
 
-Font::Glyph SdlPainter::Render(const LetterLook& look, char32_t letter) {
-  return Host().font->Render(letter, look.pixelSize, look.ring);
-}
-
-const Atlas::Entry& SdlPainter::AddLetter(const LetterLook& look, Font::Glyph glyph) {
-  const Rect box{{1.f * glyph.left, 1.f * glyph.top - glyph.bitmap.height},
-                 {1.f * glyph.left + glyph.bitmap.width, 1.f * glyph.top}};
-  Atlas::Entry& added = atlas_.Add(look.key, std::move(glyph.bitmap), true);
-  added.box = box;
-  return added;
-}
-
-// While the game stands still, a few of the letters that the screens which may open next show are made each frame,
-// where the atlas has room for them as it is: a screen's letters, made at once, would hold its first frame up.
-void SdlPainter::MakeLettersAhead() {
-  // One that found no room is not made again until the atlas starts afresh.
-  if (std::exchange(lettersWithoutRoomIn_, atlas_.Generation()) != atlas_.Generation()) lettersWithoutRoom_.clear();
-  int made = 0;
-  while (!lettersAhead_.empty() && made < kLettersAheadPerFrame) {
-    const auto [letter, look] = lettersAhead_.back();
-    lettersAhead_.pop_back();
-    if (atlas_.Has(look.key)) continue;
-    Font::Glyph glyph = Render(look, letter);
-    ++made;
-    if (atlas_.HasRoomFor(glyph.bitmap.width + 2, glyph.bitmap.height + 2, false)) {
-      AddLetter(look, std::move(glyph));
-    } else {
-      lettersWithoutRoom_.insert(look.key);
-    }
+  const uint64_t key = kLetterKeys | uint64_t{letter} << 24 | pixelSize << 8 | ring;
+  const Atlas::Entry* entry = atlas_.Find(key);
+  if (!entry) {
+    Font::Glyph glyph = Host().font->Render(letter, pixelSize, ring);
+    const Rect box{{1.f * glyph.left, 1.f * glyph.top - glyph.bitmap.height},
+                   {1.f * glyph.left + glyph.bitmap.width, 1.f * glyph.top}};
+    Atlas::Entry& added = atlas_.Add(key, std::move(glyph.bitmap), true);
+    added.box = box;
+    entry = &added;
   }
-}
-
-void SdlPainter::PaintLetter(const Brush& brush, char32_t letter, Vec2 pen, float size, float outline, Color color) {
-  const LetterLook look = LookOfLetter(brush, size, outline, letter);
-  const Atlas::Entry* entry = atlas_.Find(look.key);
-  if (!entry) entry = &AddLetter(look, Render(look, letter)), ++lettersMadeForFrames_;
-  if (brush.grey && look.ring == 0 && color.r + color.g + color.b > 400) color = Color::Hex(0xe4deee);
-  const float unit = size / look.pixelSize;
+  if (brush.grey && ring == 0 && color.r + color.g + color.b > 400) color = Color::Hex(0xe4deee);
+  const float unit = size / pixelSize;
   AddCutout(brush, *entry, {pen + entry->box.min * unit, pen + entry->box.max * unit}, color, kWhole);
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "platform/sdl/Atlas.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/KeptPictures.h"
 #include "platform/sdl/PictureReader.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Painter.h"
 
 // Draws with an SDL renderer. A frame is gathered in batches and handed to the renderer at its end, unless it is the
@@ -43,8 +40,6 @@ class SdlPainter : public Painter {
   // where the renderer cannot cut a quad exactly, and each is drawn whole.
   bool DrawsInParts() const { return drawer_.Cuts(); }
   PictureReader& reader() { return reader_; }
-  // Letters that frames waited for while they were made.
-  size_t LettersMadeForFrames() const { return lettersMadeForFrames_; }
 
   void Paint(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout) override;
   void PaintSector(const Brush& brush, const Picture& picture, Rect place, Color tint, float share) override;
@@ -90,9 +85,6 @@ class SdlPainter : public Painter {
   };
   // Pictures put back into the atlas in a frame, at most.
   static constexpr int kPutBackPerFrame = 4;
-  // Letters made ahead in a frame, and found in a look ahead, at most.
-  static constexpr int kLettersAheadPerFrame = 8;
-  static constexpr size_t kMostLettersAhead = 1000;
   // Shown over at least this share of the screen, a picture drawn scaled is scaled ahead where the drawer copies it so.
   static constexpr double kScaledAheadShare = 0.25;
 
@@ -107,15 +99,6 @@ class SdlPainter : public Painter {
                Color tint, bool plain = false);
   void DrawSoFar();
   void PutBackWhatIsHidden();
-  // A letter as the atlas holds it: made at a size in pixels, with an outline so wide, under its key.
-  struct LetterLook {
-    int pixelSize, ring;
-    uint64_t key;
-  };
-  LetterLook LookOfLetter(const Brush& brush, float size, float outline, char32_t letter) const;
-  static Font::Glyph Render(const LetterLook& look, char32_t letter);
-  const Atlas::Entry& AddLetter(const LetterLook& look, Font::Glyph glyph);
-  void MakeLettersAhead();
   // Of a picture that a screen which may open next shows, where the atlas holds it and it is large: its quads, so that
   // their scaled copies can be made ahead.
   void ForeseeScaled(const Brush& brush, const Picture& picture, Rect place, Color tint, Rect cutout);
@@ -154,10 +137,6 @@ class SdlPainter : public Painter {
   bool scissorKnown_ = false;
   Figures figures_;
   std::vector<Hidden> hidden_;  // As the last look ahead found them, the first to show first.
-  std::vector<std::pair<char32_t, LetterLook>> lettersAhead_;  // Still to make, the last first.
-  std::unordered_set<uint64_t> lettersWithoutRoom_;            // Of those made ahead, in the atlas's generation below.
-  uint64_t lettersWithoutRoomIn_ = 0;
-  size_t lettersMadeForFrames_ = 0;
 
   StillPicture still_;
   PicturesBeneath picturesBeneath_;

@@ -76,8 +76,6 @@ class Text : public Component {
 
   void OnLanguageChanged() override;
   void Draw(Painter& painter, const Brush& brush) const override;
-  // Its letters, so that they can be made ahead of the frame that first shows them.
-  void Foresee(Painter& painter, const Brush& brush) const override { Draw(painter, brush); }
   const Layout& Laid() const;
   void Parse() const;
   bool Arrange(float size) const;
