@@ -106,10 +106,12 @@ Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen) {
           std::min({int(std::ceil(bottom)), batch.scissor[1] + batch.scissor[3], screen.h})};
 }
 
-bool CutsExactly(SDL_Renderer* renderer) {
+bool DrawsInSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
+
+bool CutsExactly(SDL_Renderer* renderer) { return !DrawsInSoftware(renderer); }
 
 namespace {
 

@@ -62,6 +62,8 @@ Box PixelBox(const Batch& batch, const SDL_Vertex* vertices, SDL_Rect screen);
 // A quad cut by a clip shows the pixels of the same part of it drawn whole. SDL's software renderer copies an upright
 // quad as a rectangle, scaled from the texels that it spans; a part cut out is scaled afresh, to pixels a little off.
 bool CutsExactly(SDL_Renderer* renderer);
+// It is SDL's software renderer.
+bool DrawsInSoftware(SDL_Renderer* renderer);
 
 // Hands batches to an SDL renderer, onto the screen or into the picture that is its target at the time.
 class BatchDrawer {

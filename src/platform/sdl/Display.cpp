@@ -107,9 +107,7 @@ Display::Display(Kind kind, Vec2 canvasSize, Vec2 screenSize) : window_(new Wind
     open();
   }
   if (!window_->renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  SDL_RendererInfo info{};
-  const bool drawsInSoftware =
-      SDL_GetRendererInfo(window_->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const bool drawsInSoftware = DrawsInSoftware(window_->renderer.get());
   window_->backBuffer = drawsInSoftware ? BackBuffer::OfWindowSurface() : BackBuffer::OfCurrentContext();
   window_->screenKeeps = kind == kOffscreen || window_->backBuffer.keeping() != BackBuffer::kUnknown;
   window_->painter = std::make_unique<SdlPainter>(window_->renderer.get(), window_->screenKeeps);

@@ -17,11 +17,6 @@ constexpr int kWhiteSide = 8;
 // Below this many screen pixels to a picture's pixel, filtering would skip some: a halved copy is used instead.
 constexpr float kHalveBelow = 0.52f;
 
-bool DrawsInSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
