@@ -1192,7 +1192,7 @@ TEST(SoftwareDrawing, AFrameThatOnlyAddsToTheOneOnScreenDrawsOnlyWhatItAdds) {
   popup.Show();
   const Display::Figures added = display.Draw(scene);
   EXPECT_TRUE(added.drawn);
-  EXPECT_LE(added.drawCalls, 2);  // The popup's picture and its letters.
+  EXPECT_LE(added.drawCalls, 3);  // The popup's picture, its opaque middle and its letters.
   const int allAndPopup = drawnAsWhole();
   EXPECT_GT(allAndPopup, all);
 

@@ -503,5 +503,14 @@ void SdlPainter::AddQuad(const Brush& brush, const Atlas::Entry& entry, const Ve
   SDL_Vertex quad[6];
   int made = 0;
   for (int corner : {0, 1, 2, 0, 2, 3}) quad[made++] = around[(first + corner) % 4];
-  into_->Add({plain && upright(first) ? nullptr : entry.texture, scissor_, entry.opaque && alpha == 1, 0, 0, 0}, quad);
+  // An upright quad that reads only opaque texels, as the middle of a popup's frame does, covers what lies beneath
+  // whatever its picture's edges are: it is copied, not blended, which is the same pixels in far less work.
+  const auto readsOnlyOpaque = [&] {
+    if (!upright(first)) return false;
+    const SDL_FPoint from = around[first].tex_coord, to = around[(first + 2) % 4].tex_coord;
+    return atlas_.IsOpaque(entry.texture, {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                                           std::abs(to.y - from.y)});
+  };
+  const bool solid = alpha == 1 && (entry.opaque || readsOnlyOpaque());
+  into_->Add({plain && upright(first) ? nullptr : entry.texture, scissor_, solid, 0, 0, 0}, quad);
 }
