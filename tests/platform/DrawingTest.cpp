@@ -1205,6 +1205,39 @@ TEST(SoftwareDrawing, AFrameThatOnlyAddsToTheOneOnScreenDrawsOnlyWhatItAdds) {
   drawnAsWhole();
 }
 
+// On SDL's software renderer, which draws each frame whole, the opaque middle of a popup's frame is copied rather than
+// blended, while its rounded edges still let what lies beneath show through.
+TEST(SoftwareDrawing, APopupsOpaqueMiddleIsCopiedAndItsEdgesBlended) {
+  [[maybe_unused]] const UncheckedLeaks unchecked;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  Game game;
+  Display& display = game.Open().display();
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  TempFolder pictures;
+  Scene scene({800, 1423});
+  Shade& ground = scene.canvas().Add<Shade>(Color::Hex(0xff2020));
+  kit::Box(scene.canvas(), "kit/popup", {}, {600, 900});
+  scene.Begin();
+  const auto drawn = [&](Color colour, const char* name) {
+    ground.color = colour;
+    display.DrawWhole();
+    const Display::Figures figures = display.Draw(scene);
+    EXPECT_TRUE(display.SavePicture(pictures.path / name));
+    return figures;
+  };
+  const Display::Figures red = drawn(Color::Hex(0xff2020), "red.png"), blue = drawn(Color::Hex(0x2020ff), "blue.png");
+  constexpr double kPanel = 600 * 900 / (800 * 1423.);  // Of the screen.
+  // The frame's middle, most of the panel, is copied; the ground and the frame's edges are blended.
+  EXPECT_GT(red.opaque, 0.5 * kPanel);
+  EXPECT_LT(red.blended, 1 + 0.5 * kPanel);
+  EXPECT_EQ(red.opaque, blue.opaque);
+  // What lies round the panel changes with the ground, and so does the little of the panel that its rounded edges let
+  // through, but nothing of what it covers.
+  const double changed = Difference(pictures.path / "red.png", pictures.path / "blue.png", 8);
+  EXPECT_GT(changed, 1 - kPanel);
+  EXPECT_LT(changed, 1 - 0.8 * kPanel);
+}
+
 // On SDL's software renderer the drawer turns a quad itself, from the texels of the atlas: a quarter turn at a texel a
 // pixel shows each texel on the pixel it turns to, mirrored or not, and leaves the pixels round it as they were; one
 // far larger than the screen, turned a little, covers all of it.

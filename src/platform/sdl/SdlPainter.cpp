@@ -47,6 +47,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, bool screenKeeps)
     // It fills a rectangle three times as fast as it copies the white picture tinted, to the same pixels; a dimming
     // backdrop covers the screen.
     fillsPlain_ = true;
+    copiesOpaqueParts_ = true;
   }
 }
 
@@ -504,9 +505,10 @@ void SdlPainter::AddQuad(const Brush& brush, const Atlas::Entry& entry, const Ve
   int made = 0;
   for (int corner : {0, 1, 2, 0, 2, 3}) quad[made++] = around[(first + corner) % 4];
   // An upright quad that reads only opaque texels, as the middle of a popup's frame does, covers what lies beneath
-  // whatever its picture's edges are: it is copied, not blended, which is the same pixels in far less work.
+  // whatever its picture's edges are: it is copied, not blended, which is the same pixels in far less work where each
+  // frame is drawn whole.
   const auto readsOnlyOpaque = [&] {
-    if (!upright(first)) return false;
+    if (!copiesOpaqueParts_ || !upright(first)) return false;
     const SDL_FPoint from = around[first].tex_coord, to = around[(first + 2) % 4].tex_coord;
     return atlas_.IsOpaque(entry.texture, {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
                                            std::abs(to.y - from.y)});

@@ -120,6 +120,9 @@ class SdlPainter : public Painter {
   bool screenKeeps_;           // The screen holds what was drawn into it before, and is drawn only where it changed.
   bool screenHolds_;           // The screen holds what was drawn into it before.
   bool fillsPlain_ = false;    // An upright fill is drawn as a rectangle of its colour, not from the white picture.
+  // The opaque part of a picture that is not opaque whole is copied, not blended. With the GL drivers, whose frames are
+  // mostly drawn from kept pictures, that earned nothing that could be measured.
+  bool copiesOpaqueParts_ = false;
 
   bool acrossEmptying_ = false;  // The atlas was emptied while the frame was drawn.
   uint64_t scaledCopiesOf_ = 0;  // The atlas's generation whose pictures the drawer's scaled copies show.
