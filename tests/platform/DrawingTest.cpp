@@ -1151,17 +1151,29 @@ TEST(SoftwareDrawing, AQuadScaledOnceAndCopiedHasThePixelsOfOneScaledEachTime) {
   EXPECT_EQ(std::ranges::mismatch(scaled, madeAhead).in1 - scaled.begin(), scaled.size()) << "a pixel differs";
 }
 
+// The game's window on SDL's software renderer, whichever the machine would pick, and a folder for its pictures.
+struct OnSoftware {
+  UncheckedLeaks unchecked;
+  Game game;
+  Display& display = Open(game);
+  TempFolder pictures;
+
+  static Display& Open(Game& game) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    Display& display = game.Open().display();
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    return display;
+  }
+};
+
 // On SDL's software renderer the screen holds the frame before, but a frame cannot be drawn there in parts exactly. One
 // that only adds to the frame on screen, as a popup that opens over a screen that stood as it was, draws only what it
 // adds; one in which anything beneath it changed, or that follows a frame drawn whole elsewhere, is drawn whole. Each
 // is the frame drawn whole, byte for byte.
 TEST(SoftwareDrawing, AFrameThatOnlyAddsToTheOneOnScreenDrawsOnlyWhatItAdds) {
-  [[maybe_unused]] const UncheckedLeaks unchecked;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  Game game;
-  Display& display = game.Open().display();
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-  TempFolder pictures;
+  OnSoftware software;
+  Display& display = software.display;
+  const TempFolder& pictures = software.pictures;
   const std::filesystem::path kept = pictures.path / "kept.png", whole = pictures.path / "whole.png";
   Scene scene({800, 1423});
   scene.canvas().Add<Shade>(Color::Hex(0x336699));
@@ -1208,12 +1220,9 @@ TEST(SoftwareDrawing, AFrameThatOnlyAddsToTheOneOnScreenDrawsOnlyWhatItAdds) {
 // On SDL's software renderer, which draws each frame whole, the opaque middle of a popup's frame is copied rather than
 // blended, while its rounded edges still let what lies beneath show through.
 TEST(SoftwareDrawing, APopupsOpaqueMiddleIsCopiedAndItsEdgesBlended) {
-  [[maybe_unused]] const UncheckedLeaks unchecked;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  Game game;
-  Display& display = game.Open().display();
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-  TempFolder pictures;
+  OnSoftware software;
+  Display& display = software.display;
+  const TempFolder& pictures = software.pictures;
   Scene scene({800, 1423});
   Shade& ground = scene.canvas().Add<Shade>(Color::Hex(0xff2020));
   kit::Box(scene.canvas(), "kit/popup", {}, {600, 900});
