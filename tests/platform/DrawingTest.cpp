@@ -912,8 +912,13 @@ std::vector<uint32_t> DrawnAsSoftware(SDL_Renderer* renderer, SDL_Surface* scree
   drawer.BeginFrame();
   drawer.DrawOver(batches);
   SDL_RenderFlush(renderer);
-  const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
-  return std::vector<uint32_t>(pixels, pixels + screen->w * screen->h);
+  std::vector<uint32_t> pixels(size_t(screen->w) * screen->h);
+  for (int y = 0; y < screen->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(screen->pixels) + y * screen->pitch);
+    std::copy_n(row, screen->w, pixels.begin() + y * screen->w);
+  }
+  return pixels;
 }
 
 // SDL's software renderer copies an upright quad as a rectangle, but only one laid down from its top left, and it may
@@ -996,15 +1001,27 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
   constexpr int kWidth = 320, kHeight = 240;
   std::vector<uint32_t> ground(kWidth * kHeight);
   for (size_t pixel = 0; pixel < ground.size(); ++pixel) ground[pixel] = uint32_t(pixel * 2654435761u) & 0xffffff;
-  const auto draw = [&](bool plain) {
-    const SurfacePointer screen(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
-    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  // Into a picture, or into a window, where the drawer blends a plain rectangle itself.
+  const auto draw = [&](bool plain, bool inWindow = false) {
+    SdlPointer<SDL_Window, SDL_DestroyWindow> window(
+        inWindow ? SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN) : nullptr);
+    const SurfacePointer picture(
+        inWindow ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(
+        inWindow ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)
+                 : SDL_CreateSoftwareRenderer(picture.get()));
+    SDL_Surface* const screen = inWindow ? SDL_GetWindowSurface(window.get()) : picture.get();
+    EXPECT_TRUE(screen && screen->w == kWidth && screen->h == kHeight && screen->format->BitsPerPixel == 32);
+    if (!screen) return std::vector<uint32_t>();
     const TexturePointer white(
         SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8));
     const std::vector<uint32_t> texels(64, ~0u);
     SDL_UpdateTexture(white.get(), nullptr, texels.data(), 8 * 4);
     SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_BLEND);
-    std::copy(ground.begin(), ground.end(), static_cast<uint32_t*>(screen->pixels));
+    for (int y = 0; y < kHeight; ++y) {
+      std::copy_n(ground.begin() + y * kWidth, kWidth,
+                  reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen->pixels) + y * screen->pitch));
+    }
     Batches batches;
     const auto rectangle = [&](SDL_FRect place, SDL_Color colour) {
       const float r = place.x + place.w, b = place.y + place.h;
@@ -1023,11 +1040,14 @@ TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
                 {Uint8(alpha * 7), 200, Uint8(255 - alpha), Uint8(alpha)});
       rectangle({300 - at, at * 0.5f, 0.6f + alpha % 3, 30.5f}, {250, 250, 240, 255});  // A bar, a pixel wide or less.
     }
-    return DrawnAsSoftware(renderer.get(), screen.get(), batches);
+    std::vector<uint32_t> drawn = DrawnAsSoftware(renderer.get(), screen, batches);
+    for (uint32_t& pixel : drawn) pixel &= 0xffffff;
+    return drawn;
   };
-  const std::vector<uint32_t> tinted = draw(false), filled = draw(true);
+  const std::vector<uint32_t> tinted = draw(false), filled = draw(true), blended = draw(true, true);
   EXPECT_NE(tinted, ground);
   EXPECT_EQ(std::ranges::mismatch(tinted, filled).in1 - tinted.begin(), tinted.size()) << "a pixel differs";
+  EXPECT_EQ(std::ranges::mismatch(tinted, blended).in1 - tinted.begin(), tinted.size()) << "a pixel differs";
 }
 
 // On SDL's software renderer a quad cut by a clip is scaled afresh, to other pixels, but a plain rectangle of one

@@ -157,6 +157,9 @@ class BatchDrawer {
   bool DrawTurned(const SDL_Vertex* quad, SDL_Texture* texture, const SDL_Rect& clip);
 
   bool cuts_ = true, leavesOut_ = true, clipsUpright_ = false, copiesScaled_ = false, groups_ = true;
+  // With upright quads laid down here, the pixels of the window, where SDL's software renderer draws: a rectangle of
+  // one colour is blended into them here. None where the renderer draws elsewhere.
+  SDL_Surface* windowPixels_ = nullptr;
   // The rows that a turned quad is drawn in at a time, through a picture of their size.
   static constexpr int kTurnedBand = 64;
   TexturePointer turned_;
