@@ -78,4 +78,22 @@ TEST(Texts, TheCodeAndTheTableNameTheSameKeys) {
   }
 }
 
+// A letter is made the same whatever letters, of whatever size and outline, the font made before it.
+TEST(Texts, ALetterIsMadeTheSameAfterAnyOther) {
+  const std::filesystem::path file = Platform::AssetFolder() / "font.ttf";
+  const struct {
+    char32_t letter;
+    int size, outline;
+  } letters[] = {{U'W', 36, 3}, {U'g', 36, 3}, {U'W', 28, 0}, {U'\u0416', 28, 0}, {U'W', 36, 0}, {U'g', 36, 3}};
+  const std::unique_ptr<Font> font = OpenFont(file);
+  for (const auto& [letter, size, outline] : letters) {
+    const Font::Glyph made = font->Render(letter, size, outline);
+    const Font::Glyph alone = OpenFont(file)->Render(letter, size, outline);
+    EXPECT_GT(made.bitmap.width, size / 4);
+    EXPECT_EQ(made.bitmap.pixels, alone.bitmap.pixels) << int(letter) << " at " << size << ", outline " << outline;
+    EXPECT_EQ(std::tie(made.bitmap.width, made.bitmap.height, made.left, made.top),
+              std::tie(alone.bitmap.width, alone.bitmap.height, alone.left, alone.top));
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <SDL_ttf.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/sdl/Sdl.h"
 #include "platform/ui/Font.h"
@@ -11,7 +12,7 @@ class SdlFont : public Font {
  public:
   explicit SdlFont(const std::filesystem::path& file) {
     TTF_Init();
-    for (FontPointer* font : {&ruler_, &pen_}) {
+    for (FontPointer* font : {&ruler_, &measure_, &pen_}) {
       font->reset(TTF_OpenFont(file.c_str(), kRulerSize));
       if (!*font) throw std::runtime_error("cannot open the font " + file.string());
       TTF_SetFontHinting(font->get(), TTF_HINTING_NONE);
@@ -19,6 +20,7 @@ class SdlFont : public Font {
   }
   ~SdlFont() override {
     ruler_.reset();
+    measure_.reset();
     pen_.reset();
     TTF_Quit();
   }
@@ -35,15 +37,17 @@ class SdlFont : public Font {
     return known->second;
   }
 
+  // The letters of a text come one after another at one size and outline: each font is set to them only when they
+  // change, since setting either lets go of all the glyphs that the font has made. A letter is measured without its
+  // outline.
   Glyph Render(char32_t letter, int pixelSize, int outline) override {
-    TTF_Font* font = pen_.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, pixelSize);
+    if (std::exchange(measureSize_, pixelSize) != pixelSize) TTF_SetFontSize(measure_.get(), pixelSize);
     int left = 0, top = 0;
-    TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
-    const int ascent = std::max(top, TTF_FontAscent(font));
-    TTF_SetFontOutline(font, outline);
-    return {ToBitmap(SurfacePointer(TTF_RenderGlyph32_Blended(font, letter, {255, 255, 255, 255}))),
+    TTF_GlyphMetrics32(measure_.get(), letter, &left, nullptr, nullptr, &top, nullptr);
+    const int ascent = std::max(top, TTF_FontAscent(measure_.get()));
+    if (std::exchange(penSize_, pixelSize) != pixelSize) TTF_SetFontSize(pen_.get(), pixelSize);
+    if (std::exchange(penOutline_, outline) != outline) TTF_SetFontOutline(pen_.get(), outline);
+    return {ToBitmap(SurfacePointer(TTF_RenderGlyph32_Blended(pen_.get(), letter, {255, 255, 255, 255}))),
             std::min(left, 0) - outline, ascent + outline};
   }
 
@@ -52,7 +56,8 @@ class SdlFont : public Font {
   static constexpr int kRulerSize = 256;
   static constexpr float kTracking = 0.012f;  // Room for the outlines.
 
-  FontPointer ruler_, pen_;
+  FontPointer ruler_, measure_, pen_;
+  int measureSize_ = kRulerSize, penSize_ = kRulerSize, penOutline_ = 0;
   std::unordered_map<char32_t, float> advances_;
 };
 
