@@ -998,6 +998,7 @@ TEST(SoftwareDrawing, QuadsThatMeetBetweenPixelsLeaveNoGap) {
 // see-through or not, placed between pixels, cut by the screen's edge or narrower than a pixel, its pixels are the
 // same.
 TEST(SoftwareDrawing, AFilledRectangleHasThePixelsOfTheWhitePictureTinted) {
+  [[maybe_unused]] const UncheckedLeaks unchecked;  // The window's video driver keeps what it makes.
   constexpr int kWidth = 320, kHeight = 240;
   std::vector<uint32_t> ground(kWidth * kHeight);
   for (size_t pixel = 0; pixel < ground.size(); ++pixel) ground[pixel] = uint32_t(pixel * 2654435761u) & 0xffffff;
