@@ -558,13 +558,21 @@ TEST_P(Flows, WhatLiesUnderAPopupIsAlwaysWhatIsThere) {
     if (GetParam().path == Shape::kUnknownBackBuffer) shown.ForgetTheScreenBetweenFrames();
     if (GetParam().path == Shape::kNoRenderTargets) shown.KeepNoPictures();
     run.Start(save);
-    // Compares the frame on screen with the same frame drawn whole.
+    // Compares the frame on screen with the same frame drawn whole. A frame that needed more pictures than the atlas
+    // had room for, as an area switch may, leaves some of them out of it, and drawing it whole reads those again to
+    // other places there: filtered from there, a few pixels may come out a level apart. Then the next frame is played
+    // and drawn as play draws it, from the atlas as it is now, and that is compared.
     const auto difference = [&](int tolerance) {
-      EXPECT_TRUE(shown.SavePicture(kept));
-      shown.DrawWhole();
-      shown.Draw(run->scene());
-      EXPECT_TRUE(shown.SavePicture(whole));
-      return Difference(kept, whole, tolerance);
+      for (int tries = 0;; ++tries) {
+        EXPECT_TRUE(shown.SavePicture(kept));
+        shown.DrawWhole();
+        const size_t read = shown.PicturesReadForFrames();
+        shown.Draw(run->scene());
+        EXPECT_TRUE(shown.SavePicture(whole));
+        if (shown.PicturesReadForFrames() == read || tries == 2) return Difference(kept, whole, tolerance);
+        run->Wait(kDeltaTime);
+        shown.Draw(run->scene());
+      }
     };
     std::istringstream words(steps);
     for (std::string word; words >> word;) {
